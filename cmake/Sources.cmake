@@ -1,0 +1,33 @@
+# Adds the .cpp files directly in the given folders to a target. A file named *_lanes.cpp is compiled once for each
+# lane width, with KORNAVALE_LANES set to that width.
+function(kornavale_add_folders target)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB plain_sources CONFIGURE_DEPENDS ${patterns})
+    set(lane_sources ${plain_sources})
+    list(FILTER plain_sources EXCLUDE REGEX "_lanes\\.cpp$")
+    list(FILTER lane_sources INCLUDE REGEX "_lanes\\.cpp$")
+    target_sources(${target} PRIVATE ${plain_sources})
+    if(NOT lane_sources)
+        return()
+    endif()
+    foreach(width IN LISTS KORNAVALE_LANE_WIDTHS)
+        set(objects ${target}_x${width})
+        add_library(${objects} OBJECT ${lane_sources})
+        target_compile_definitions(${objects} PRIVATE KORNAVALE_LANES=${width}
+                                   $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+        target_include_directories(${objects} PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+        target_sources(${target} PRIVATE $<TARGET_OBJECTS:${objects}>)
+    endforeach()
+endfunction()
+
+# One floor of src/: a static library that stands on the floors named after ON.
+function(kornavale_add_floor name)
+    cmake_parse_arguments(PARSE_ARGV 1 floor "" "" "FOLDERS;ON")
+    if(NOT floor_FOLDERS)
+        set(floor_FOLDERS ${name})
+    endif()
+    add_library(kornavale_${name} STATIC)
+    list(TRANSFORM floor_ON PREPEND kornavale_)
+    target_link_libraries(kornavale_${name} PUBLIC ${floor_ON})
+    kornavale_add_folders(kornavale_${name} ${floor_FOLDERS})
+endfunction()
