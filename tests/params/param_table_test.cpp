@@ -1,0 +1,57 @@
+#include "params/param_table.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+
+#include "params/host_param_array.h"
+
+namespace kornavale {
+namespace {
+
+TEST(ParamTable, HasTheShapeThatSavedProjectsRelyOn) {
+    std::map<ParamKind, int> rowsOfKind;
+    std::set<std::string> ids;
+    for (const ParamRow& row : ParamTable) {
+        ++rowsOfKind[row.kind];
+        EXPECT_TRUE(row.kind == ParamKind::GroupEnd || ids.insert(row.id).second) << row.id;
+    }
+    const std::map<ParamKind, int> expected = {{ParamKind::Float, 144},   {ParamKind::Choice, 37},
+                                               {ParamKind::Checkbox, 27}, {ParamKind::GroupStart, 19},
+                                               {ParamKind::GroupEnd, 19}, {ParamKind::Point, 1}};
+    EXPECT_EQ(rowsOfKind, expected);
+    EXPECT_EQ(RowOf(Param::HighQuality).hostIndex, 12);
+    EXPECT_EQ(RowOf(Param::ExportLut).hostIndex, 246);
+    EXPECT_STREQ(RowOf(Param::CameraInput).id, "p428");
+    EXPECT_EQ(FindParamRow(-1), nullptr);
+}
+
+TEST(ParamTable, SplitsChoiceLists) {
+    const ParamRow& camera = RowOf(Param::CameraInput);
+    EXPECT_EQ(ChoiceCount(camera), 22);
+    EXPECT_EQ(ChoiceLabel(camera, static_cast<int>(camera.defaultValue)), "Rec.709 normal (default)");
+    EXPECT_EQ(ChoiceLabel(camera, 21), "Sony S-Log3 / SG3.Cine");
+    EXPECT_EQ(ChoiceLabel(camera, 22), "");
+}
+
+TEST(HostParamArray, KeepsHostileValuesInRange) {
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        float contrast;
+        int stock;
+    } cases[] = {{2, 2, 1}, {0, 0, 0}, {-INFINITE, 0, 0}, {1e300, 2, 10}, {INFINITE - INFINITE, 1, 0}};
+    for (const auto& [value, contrast, stock] : cases) {
+        HostParamArray params;
+        params.Set(Param::Contrast, value);
+        params.Set(Param::Stock, value);
+        EXPECT_EQ(params.Slider(Param::Contrast), contrast) << value;
+        EXPECT_EQ(params.Index(Param::Stock), stock) << value;
+    }
+}
+
+}  // namespace
+}  // namespace kornavale
