@@ -32,4 +32,9 @@ if(KORNAVALE_SANITIZERS)
     add_compile_definitions(KORNAVALE_SANITIZED)
 endif()
 
+# Nothing that we build for Windows needs a library that Windows lacks.
+if(MINGW)
+    add_link_options(-static)
+endif()
+
 find_package(Threads REQUIRED)

@@ -1,0 +1,25 @@
+#include "hosts/common/lifetime.h"
+
+#include <thread>
+
+#include "base/worker_pool.h"
+#include "platform/plane_memory.h"
+
+namespace kornavale {
+namespace {
+
+constexpr int THREADS_WHEN_UNKNOWN = 4;
+
+}  // namespace
+
+void StartUp() {
+    const int hardwareThreads = static_cast<int>(std::thread::hardware_concurrency());
+    StartWorkerPool(hardwareThreads > 0 ? hardwareThreads : THREADS_WHEN_UNKNOWN);
+}
+
+void ShutDown() {
+    StopWorkerPool();
+    ReleaseIdlePlaneMemory();
+}
+
+}  // namespace kornavale

@@ -1,0 +1,125 @@
+#include "hosts/ofx/describe.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/product.h"
+
+namespace kornavale::ofx {
+namespace {
+
+constexpr char DESCRIPTION[] = "The feel of film. Help and every control explained: " KORNAVALE_HELP_ADDRESS;
+constexpr Param HIDDEN_PARAMS[] = {Param::LutIdA, Param::LutIdB, Param::SkinXPercent, Param::SkinYPercent};
+
+void DescribeSlider(PropertySet slider, const ParamRow& row) {
+    slider.Set(property::DEFAULT_NUMBER, row.defaultValue);
+    slider.Set(property::MINIMUM, row.minimum);
+    slider.Set(property::DISPLAY_MINIMUM, row.minimum);
+    slider.Set(property::MAXIMUM, row.maximum);
+    slider.Set(property::DISPLAY_MAXIMUM, row.maximum);
+}
+
+void DescribeCheckbox(PropertySet checkbox, const ParamRow& row) {
+    checkbox.Set(property::DEFAULT_INTEGER, static_cast<int>(row.defaultValue));
+}
+
+void DescribeChoice(PropertySet choice, const ParamRow& row) {
+    for (int item = 0; item < ChoiceCount(row); ++item) {
+        choice.Set(property::CHOICE_OPTION, std::string(ChoiceLabel(row, item)).c_str(), item);
+    }
+    choice.Set(property::DEFAULT_INTEGER, static_cast<int>(row.defaultValue));
+}
+
+void DescribePoint(PropertySet point, const ParamRow& row) {
+    point.Set(property::DOUBLE_TYPE, "OfxParamDoubleTypeXYAbsolute");
+    point.Set(property::DEFAULT_COORDINATES, "OfxParamCoordinatesNormalised");
+    point.Set(property::ANIMATES, 0);
+    point.Set(property::DEFAULT_NUMBER, row.defaultValue, 0);
+    point.Set(property::DEFAULT_NUMBER, row.secondDefault, 1);
+}
+
+void DescribeGroup(PropertySet group, const ParamRow&) { group.Set(property::GROUP_OPEN, 0); }
+
+struct ParamType {
+    const char* name;
+    void (*describe)(PropertySet, const ParamRow&);
+};
+
+ParamType TypeOf(ParamKind kind) {
+    switch (kind) {
+        case ParamKind::Float: return {"OfxParamTypeDouble", DescribeSlider};
+        case ParamKind::Choice: return {"OfxParamTypeChoice", DescribeChoice};
+        case ParamKind::Checkbox: return {"OfxParamTypeBoolean", DescribeCheckbox};
+        case ParamKind::Point: return {"OfxParamTypeDouble2D", DescribePoint};
+        default: return {"OfxParamTypeGroup", DescribeGroup};
+    }
+}
+
+void DefineRow(ParamSet params, const ParamRow& row, const ParamRow* group) {
+    const ParamType type = TypeOf(row.kind);
+    const PropertySet properties = params.Define(type.name, row.id);
+    const auto param = static_cast<Param>(row.diskId);
+    properties.Set(property::LABEL, row.label);
+    // OpenFX hosts drag the balance wheel through the overlay, so Handle has nothing to choose there.
+    if (param == Param::Handle) properties.Set(property::ENABLED, 0);
+    if (std::ranges::count(HIDDEN_PARAMS, param) > 0) properties.Set(property::SECRET, 1);
+    if (group) properties.Set(property::PARENT, group->id);
+    type.describe(properties, row);
+}
+
+// Calls visit(row, group) for every parameter and group, where `group` is null at the top level.
+template <class Visit>
+void WalkTable(const Visit& visit) {
+    const ParamRow* group = nullptr;
+    for (const ParamRow& row : ParamTable) {
+        if (row.kind != ParamKind::GroupEnd) visit(row, group);
+        if (!row.HasValue()) group = row.kind == ParamKind::GroupStart ? &row : nullptr;
+    }
+}
+
+void DefinePage(ParamSet params) {
+    const PropertySet page = params.Define("OfxParamTypePage", "pMain");
+    page.Set(property::LABEL, PRODUCT_NAME);
+    int children = 0;
+    WalkTable([&](const ParamRow& row, const ParamRow* group) {
+        if (!group) page.Set(property::PAGE_CHILD, row.id, children++);
+    });
+}
+
+}  // namespace
+
+OfxStatus DescribeAction(Effect descriptor) {
+    const PropertySet effect = descriptor.Properties();
+    effect.Set(property::LABEL, PRODUCT_NAME);
+    effect.Set(property::GROUPING, PRODUCT_NAME);
+    effect.Set(property::DESCRIPTION, DESCRIPTION);
+    effect.Set(property::SUPPORTED_CONTEXTS, "OfxImageEffectContextFilter", 0);
+    effect.Set(property::SUPPORTED_CONTEXTS, "OfxImageEffectContextGeneral", 1);
+    effect.Set(property::SUPPORTED_DEPTHS, FLOAT_DEPTH);
+    effect.Set(property::SUPPORTS_TILES, 0);
+    effect.Set(property::HOST_FRAME_THREADING, 0);
+    effect.Set(property::THREAD_SAFETY, "OfxImageEffectRenderFullySafe");
+    effect.Set(property::TEMPORAL_ACCESS, 1);
+    effect.Set(property::SUPPORTS_CUDA, "false");
+    return OfxStatus::Ok;
+}
+
+OfxStatus DescribeInContextAction(Effect descriptor) {
+    const PropertySet source = descriptor.DefineClip(SOURCE_CLIP);
+    source.Set(property::SUPPORTED_COMPONENTS, RGBA_COMPONENTS);
+    source.Set(property::TEMPORAL_ACCESS, 1);
+    descriptor.DefineClip(OUTPUT_CLIP).Set(property::SUPPORTED_COMPONENTS, RGBA_COMPONENTS);
+
+    const ParamSet params = descriptor.Params();
+    if (!params) return OfxStatus::Failed;
+    WalkTable([&](const ParamRow& row, const ParamRow* group) { DefineRow(params, row, group); });
+    DefinePage(params);
+    return OfxStatus::Ok;
+}
+
+void EnableWorkingSpace(Effect instance) {
+    const ParamSet params = instance.Params();
+    if (params.Has(Param::CameraInput)) params.PropertiesOf(Param::WorkingSpace).Set(property::ENABLED, 1);
+}
+
+}  // namespace kornavale::ofx
