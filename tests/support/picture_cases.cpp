@@ -74,7 +74,8 @@ testing::AssertionResult MatchesExpected(const Shot& shot, const Picture& pictur
 
 std::string PictureCaseName(const testing::TestParamInfo<Shot>& info) {
     std::string name = info.param.name;
-    std::ranges::replace_if(name, [](char letter) { return letter == '/' || letter == '-'; }, '_');
+    std::ranges::replace_if(
+        name, [](char letter) { return letter == '/' || letter == '-'; }, '_');
     return name;
 }
 

@@ -7,15 +7,15 @@ namespace kornavale::ofx_host {
 
 const ofx::OfxPlugin& PluginIn(const SharedLibrary& file) {
     const auto getPlugin = file.Find<decltype(OfxGetPlugin)>("OfxGetPlugin");
-    if (!getPlugin || !getPlugin(0)) throw std::runtime_error("the file holds no OpenFX plug-in");
+    if (!getPlugin || !getPlugin(0)) throw std::runtime_error("the plug-in file cannot be loaded");
     return *getPlugin(0);
 }
 
 Host::Host(const ofx::OfxPlugin& plugin, HostOptions options)
     : plugin_(plugin),
-      identity_{{{"OfxPropName", {options.name}},
-                 {"OfxImageEffectPropSupportsOverlays", {options.supportsOverlays ? 1 : 0}}},
-                std::move(options)} {}
+      identity_{
+          {{"OfxPropName", {options.name}}, {"OfxImageEffectPropSupportsOverlays", {options.supportsOverlays ? 1 : 0}}},
+          std::move(options)} {}
 
 Host::~Host() {
     Send("OfxActionUnload");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ofx_host/objects.h"
-#include "system/shared_library.h"
+#include "platform/shared_library.h"
 
 namespace kornavale::ofx_host {
 

@@ -18,7 +18,9 @@ using Value = std::variant<int, double, std::string, void*>;
 using Values = std::vector<Value>;
 using Properties = std::map<std::string, Values, std::less<>>;
 
-inline ofx::PropertyHandle HandleOf(Properties* properties) { return reinterpret_cast<ofx::PropertyHandle>(properties); }
+inline ofx::PropertyHandle HandleOf(Properties* properties) {
+    return reinterpret_cast<ofx::PropertyHandle>(properties);
+}
 
 class Instance;
 
@@ -26,7 +28,7 @@ struct Parameter {
     std::string name;
     std::string type;
     Properties properties;
-    std::vector<double> value;  // as the plug-in reads it, so choices count from 0
+    std::vector<double> value;                   // as the plug-in reads it, so choices count from 0
     std::map<double, std::vector<double>> keys;  // other values, each at exactly one time
     Instance* instance = nullptr;
 

@@ -127,7 +127,8 @@ OfxStatus SetValue(ParamHandle handle, ...) {
     Parameter& parameter = Behind<Parameter>(handle);
     std::va_list numbers;
     va_start(numbers, handle);
-    for (double& number : parameter.value) number = parameter.IsInteger() ? va_arg(numbers, int) : va_arg(numbers, double);
+    for (double& number : parameter.value)
+        number = parameter.IsInteger() ? va_arg(numbers, int) : va_arg(numbers, double);
     va_end(numbers);
     parameter.instance->OnSetByPlugin(parameter);
     return OfxStatus::Ok;
@@ -217,7 +218,8 @@ OfxStatus Redraw(InteractHandle interact) {
     return OfxStatus::Ok;
 }
 
-constexpr ofx::InteractSuite INTERACT_SUITE = {.interactRedraw = Redraw, .interactGetPropertySet = PropertiesOf<Interact>};
+constexpr ofx::InteractSuite INTERACT_SUITE = {.interactRedraw = Redraw,
+                                               .interactGetPropertySet = PropertiesOf<Interact>};
 
 }  // namespace
 

@@ -52,7 +52,8 @@ void ReadWord(std::string_view word, Shot& shot) {
     const auto [key, value] = SplitAt(word, '=');
     if (key == "size") {
         const auto [width, height] = SplitAt(value, 'x');
-        shot.size = {ReadInteger(width, 1, LONGEST_SIDE, "the width"), ReadInteger(height, 1, LONGEST_SIDE, "the height")};
+        shot.size = {ReadInteger(width, 1, LONGEST_SIDE, "the width"),
+                     ReadInteger(height, 1, LONGEST_SIDE, "the height")};
     } else if (key == "frame") {
         shot.frame = ReadInteger(value, -LARGEST, LARGEST, key);
     } else if (key == "fps") {
