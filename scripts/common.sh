@@ -5,7 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12's names. nvcc is used when it is there, and never installed.
-build_packages=(cmake ninja-build g++ pkgconf libgtest-dev libpng-dev libtiff-dev libopencolorio-dev libgl-dev libegl-dev)
+build_packages=(cmake ninja-build g++ pkgconf libgtest-dev libpng-dev libtiff-dev libopencolorio-dev libgl-dev libegl-dev
+                locales)
 
 # Installs those of the named packages that are missing.
 require_packages() {

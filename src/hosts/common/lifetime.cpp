@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "base/worker_pool.h"
+#include "files/lut_cache.h"
+#include "files/still_request.h"
 #include "platform/plane_memory.h"
 
 namespace kornavale {
@@ -20,6 +22,8 @@ void StartUp() {
 void ShutDown() {
     StopWorkerPool();
     ReleaseIdlePlaneMemory();
+    LutCacheInstance().Clear();
+    GetStillExportRequest().Clear();
 }
 
 }  // namespace kornavale

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "fuzz/fuzz_target.h"
+
+namespace kornavale {
+namespace {
+
+// Each input is a block of its own, so that a sanitizer sees any read past its end.
+TEST(FuzzSeeds, RunWholeAndCutShortAtEveryByte) {
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KORNAVALE_FUZZ_SEEDS)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string seed(std::istreambuf_iterator<char>(file), {});
+        for (std::size_t length = 0; length <= seed.size(); ++length) {
+            const std::vector<std::uint8_t> input(seed.data(), seed.data() + length);
+            LLVMFuzzerTestOneInput(input.data(), input.size());
+        }
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0);
+}
+
+}  // namespace
+}  // namespace kornavale

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include "desktop/linux/environment.h"
+#include "desktop/scratch_folder.h"
+#include "desktop/scripted_user.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+
+namespace kornavale {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST(LinuxFiles, AFullDiskLeavesTheOldFileWhole) {
+    const ScratchFolder folder;
+    const std::string path = folder.Write("grade", "old");
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight = {100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    // The short one fails only when it is flushed.
+    for (const std::size_t length : {200, 200000}) {
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const bool written = WriteWholeFile(path, std::string(length, 'x'));
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(folder.Read("grade"), "old");
+        EXPECT_EQ(folder.Names(), Texts{"grade"});
+    }
+}
+
+TEST(LinuxFiles, APipeIsNotWaitedFor) {
+    const ScratchFolder folder;
+    ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), S_IRWXU), 0);
+    EXPECT_EQ(ReadWholeFile(folder.Path("pipe"), 100), std::nullopt);
+}
+
+TEST(LinuxFiles, DocumentsIsWhereTheDesktopKeepsIt) {
+    const ScratchFolder folder;
+    const ScopedVariable home("HOME", folder.Path());
+    const ScopedVariable configuration("XDG_CONFIG_HOME", std::nullopt);
+    EXPECT_EQ(DocumentsFolder(), folder.Path("Documents"));
+
+    const std::pair<std::string, std::string> cases[] = {{"$HOME/Документы", folder.Path("Документы")},
+                                                         {"/data/docs", "/data/docs"},
+                                                         {"$HOME/", folder.Path("Documents")}};
+    for (const auto& [setting, expected] : cases) {
+        folder.Write(".config/user-dirs.dirs", "XDG_MUSIC_DIR=\"/music\"\nXDG_DOCUMENTS_DIR=\"" + setting + "\"\n");
+        EXPECT_EQ(DocumentsFolder(), expected);
+    }
+
+    const ScopedVariable noHome("HOME", std::nullopt);
+    EXPECT_EQ(DocumentsFolder(), std::nullopt);
+}
+
+TEST(LinuxDialogs, AnAddedExtensionNeverReplacesAFileUnasked) {
+    const ScratchFolder folder;
+    ScriptedUser user;
+    folder.Write("look.cube", "precious");
+    user.WillChoose(folder.Path("look"));
+    EXPECT_EQ(AskFileToSave({"Save", {{"Cube", "cube"}, {"All", "*"}}, "cube", "/luts", "new"}), std::nullopt);
+
+    const std::vector<SeenDialog> seen = user.TakeSeen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].arguments,
+              (Texts{"--file-selection", "--save", "--confirm-overwrite", "--title=Save", "--filename=/luts/new.cube",
+                     "--file-filter=Cube | *.cube *.CUBE", "--file-filter=All | *"}));
+    EXPECT_EQ(seen[1].arguments[0], "--question");
+}
+
+TEST(LinuxDialogs, WorkInAHostThatReapsItsChildrenAndCancelWithoutZenity) {
+    ScriptedUser user;
+    user.WillChoose("/chosen");
+    std::signal(SIGCHLD, SIG_IGN);
+    EXPECT_EQ(AskFileToOpen({}), "/chosen");
+    EXPECT_EQ(AskFileToOpen({}), std::nullopt);
+    std::signal(SIGCHLD, SIG_DFL);
+
+    user.WillChoose("/chosen");
+    const ScopedVariable programs("PATH", "/nowhere");
+    EXPECT_EQ(AskFileToOpen({}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kornavale
