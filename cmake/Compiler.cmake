@@ -18,6 +18,10 @@ else()
     # Vectors never cross between instruction sets (see base/lanes.h), which -Wpsabi cannot know.
     set(cxx_options -Wall -Wextra -Wshadow -Werror -Wno-psabi -Wno-missing-field-initializers -fno-math-errno)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 sees an overlap that is not there in "text" + std::string.
+    list(APPEND cxx_options -Wno-restrict)
+endif()
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${cxx_options}>")
 
 set(KORNAVALE_LANE_WIDTHS "${all_lane_widths}" CACHE STRING
