@@ -19,10 +19,6 @@ float HostParamArray::Slider(Param param) const {
     return static_cast<float>(std::isnan(value) ? row.defaultValue : std::clamp(value, row.minimum, row.maximum));
 }
 
-int HostParamArray::Index(Param param) const {
-    const ParamRow& row = RowOf(param);
-    const double item = Get(row);
-    return item >= 1 ? static_cast<int>(std::min<double>(item, ChoiceCount(row))) - 1 : 0;
-}
+int HostParamArray::Index(Param param) const { return ChoiceIndex(RowOf(param), Get(param)); }
 
 }  // namespace kornavale

@@ -14,6 +14,13 @@ struct ParamAccessor {
 
     double Get(Param param) const { return get(RowOf(param)); }
     void Set(Param param, double value) const { set(RowOf(param), value); }
+
+    // The chosen item counted from 0, within the list; or as an enum that lists the items in order.
+    int Index(Param param) const { return ChoiceIndex(RowOf(param), Get(param)); }
+    template <class Enum>
+    Enum Choice(Param param) const {
+        return static_cast<Enum>(Index(param));
+    }
 };
 
 }  // namespace kornavale

@@ -16,6 +16,10 @@ int ChoiceCount(const ParamRow& row) {
     return choices.empty() ? 0 : static_cast<int>(std::ranges::count(choices, '|')) + 1;
 }
 
+int ChoiceIndex(const ParamRow& row, double item) {
+    return item >= 1 ? static_cast<int>(std::min<double>(item, ChoiceCount(row))) - 1 : 0;
+}
+
 std::string_view ChoiceLabel(const ParamRow& row, int index) {
     if (index < 0 || index >= ChoiceCount(row)) return {};
     std::string_view rest = row.choices;

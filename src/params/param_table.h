@@ -40,6 +40,9 @@ const ParamRow& RowOf(Param param);
 
 int ChoiceCount(const ParamRow& row);
 
+// An item as hosts hold it, counted from 0 and kept within the list.
+int ChoiceIndex(const ParamRow& row, double item);
+
 // The text of the item counted from 0; empty beyond the list.
 std::string_view ChoiceLabel(const ParamRow& row, int index);
 
