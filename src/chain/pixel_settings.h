@@ -1,0 +1,88 @@
+#pragma once
+
+#include <type_traits>
+
+#include "base/geometry.h"
+#include "colour/balance.h"
+#include "colour/camera.h"
+#include "colour/color_preset.h"
+#include "colour/fade.h"
+#include "colour/film.h"
+#include "colour/grade.h"
+#include "colour/output.h"
+#include "colour/stock.h"
+#include "diagnostics/show.h"
+#include "stages/flicker.h"
+#include "stages/gate_weave.h"
+#include "stages/local_contrast.h"
+#include "stages/temporal_status.h"
+#include "stages/vignette.h"
+
+namespace kornavale {
+
+enum class GrainPosition { Printed, Negative };
+
+// Everything that pixel code reads of a render's settings. It is plain data, so that kernels can take it by value and
+// solvers can try changes on a copy. As it stands here, it leaves every pixel alone.
+struct PixelSettings {
+    FrameSize frame;
+    // The host's parameters are not the ones we defined, so none of their values can be trusted.
+    bool bypass = false;
+    float masterStrength = 0;
+
+    // Colour, in the order of the chain.
+    WorkingSpacePlan ws = PlanWorkingSpace(WorkingSpace::DaVinciWideGamut);
+    CameraPlan camera;
+    bool balanceOn = false;
+    BalanceParams balance;
+    VeilParams veil;
+    bool colorGradeOn = false;
+    ColorGradeParams grade;
+    ColorPresetParams colorPreset;
+    bool filmLookOn = false;
+    StockParams stock = {};
+    FilmParams film;
+    FadeParams fade;
+    OutputPlan output;
+
+    // Texture and optics, in the order of the passes.
+    GateWeavePlan weave;
+
+    bool denoiseOn = false;
+    bool temporalOn = false;
+    int temporalFrames = 1;  // on either side
+    TemporalReport temporal;
+
+    bool vignetteOn = false;
+    VignettePlan vignette;
+
+    bool mtfOn = false;
+    bool printSoftnessOn = false;
+
+    bool halationOn = false;
+
+    bool adjacencyOn = false;
+
+    bool diffusionOn = false;
+
+    bool dyeCloudOn = false;
+
+    bool grainOn = false;
+    GrainPosition grainPosition = GrainPosition::Printed;
+
+    bool localContrastOn = false;
+    LocalContrastPlan localContrast;
+
+    bool dirtOn = false;
+
+    FlickerPlan flicker;
+
+    // What is drawn over the picture.
+    ShowParams show;
+
+    constexpr bool GrainIsAt(GrainPosition position) const { return grainOn && grainPosition == position; }
+};
+
+static_assert(std::is_trivially_copyable_v<PixelSettings>);
+
+}  // namespace kornavale

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "chain/host_frame.h"
+#include "chain/pixel_settings.h"
+
+namespace kornavale {
+
+// The settings that scale with the frame, until FinalizeSettingsForFrame knows its size and turns them into plans.
+struct StageParams {
+    GateWeaveParams weave;
+
+    VignetteParams vignette;
+
+    LocalContrastParams localContrast;
+};
+
+// Everything about one render. It serves one render at a time, and owns whatever PixelSettings points to.
+struct RenderSettings : PixelSettings {
+    // Written by the host adapter before BuildRenderSettings.
+    int frameNumber = 0;
+    float frameRate = 0;
+    std::optional<TemporalStatus> temporalReason;  // why the host will supply no neighbours
+
+    // Written by the host adapter before FinalizeSettingsForFrame.
+    float renderScale = 1;
+
+    // Written by the host adapter before the render: host memory for the CPU, device memory for the GPU.
+    HostFrame source;
+    std::array<HostFrame, MOST_NEIGHBOURS> neighbours;
+
+    bool pushPullOn = false;
+    bool gateWeaveOn = false;
+    StageParams stages;
+};
+
+}  // namespace kornavale

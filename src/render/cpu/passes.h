@@ -1,0 +1,36 @@
+// The tile passes, each in a *_lanes.cpp file of its own. They refer to the settings, which must outlive them.
+#pragma once
+
+#include <span>
+
+#include "chain/render_settings.h"
+#include "render/cpu/tile_pass.h"
+#include "render/pass_plan.h"
+
+namespace kornavale {
+
+struct OutputTarget {
+    HostFrame image;
+    Rect rect;  // the part of the frame that it shows, from its top left
+    float masterStrength;
+};
+
+// The plan's passes and the output pass, at one lane width.
+template <int Width>
+std::vector<Sweep> MakeSweeps(RenderSettings& settings, std::span<const Pass> plan, const OutputTarget& target);
+
+KORNAVALE_PIXEL_BEGIN
+
+std::unique_ptr<TilePass> MakeFetchPass(const RenderSettings& settings);
+std::unique_ptr<TilePass> MakeDecodeBalancePass(const PixelSettings& settings);
+std::unique_ptr<TilePass> MakeLookPass(const PixelSettings& settings);
+std::unique_ptr<TilePass> MakeNegativePass(const PixelSettings& settings);
+std::unique_ptr<TilePass> MakePrintPass(const PixelSettings& settings);
+std::unique_ptr<TilePass> MakeFadePass(const PixelSettings& settings);
+
+std::unique_ptr<TilePass> MakeLocalContrastPass(const PixelSettings& settings);
+
+std::unique_ptr<TilePass> MakeOutputPass(const RenderSettings& settings, const OutputTarget& target);
+
+KORNAVALE_PIXEL_END
+}  // namespace kornavale

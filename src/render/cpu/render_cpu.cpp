@@ -1,0 +1,139 @@
+#include "render/cpu/render_cpu.h"
+
+#include <algorithm>
+#include <new>
+
+#include "base/lane_width.h"
+#include "base/worker_pool.h"
+#include "chain/output_stage.h"
+#include "platform/planes.h"
+#include "render/cpu/passes.h"
+
+namespace kornavale {
+namespace {
+
+// The tiles that touch an area of the frame.
+class TileGrid {
+public:
+    TileGrid(FrameSize frame, Rect area) : frame_(frame) {
+        const int columns = DivideRoundingUp(frame.width, LARGEST_TILE.width);
+        tile_ = {RoundUpToMultiple(DivideRoundingUp(frame.width, columns), WIDEST_LANE_COUNT), LARGEST_TILE.height};
+        if (area.IsEmpty()) return;
+        cells_ = {area.left / tile_.width, area.top / tile_.height, DivideRoundingUp(area.right, tile_.width),
+                  DivideRoundingUp(area.bottom, tile_.height)};
+    }
+
+    int Count() const { return cells_.Width() * cells_.Height(); }
+
+    Rect operator[](int index) const {
+        const int left = (cells_.left + index % cells_.Width()) * tile_.width;
+        const int top = (cells_.top + index / cells_.Width()) * tile_.height;
+        return Intersection({left, top, left + tile_.width, top + tile_.height}, WholeFrame(frame_));
+    }
+
+private:
+    FrameSize frame_;
+    FrameSize tile_;
+    Rect cells_;
+};
+
+// The whole-frame planes that carry the picture from one sweep to the next.
+struct FramePlanes {
+    Planes published[2];  // a sweep reads one while it writes the other
+    Planes preNegative;   // only when a sweep ends between negative and print
+};
+
+// What each thread works in.
+class TileMemory {
+public:
+    TileMemory(int slots, const std::vector<Sweep>& sweeps) : slots_(slots), pictures_(LARGEST_TILE, slots * PLANES) {
+        for (const Sweep& sweep : sweeps) {
+            for (const auto& pass : sweep) scratchFloats_ = std::max(scratchFloats_, pass->ScratchFloats());
+        }
+        scratchFloats_ = RoundUpToMultiple<std::size_t>(scratchFloats_, WIDEST_LANE_COUNT);
+        scratch_ = AllocatePlaneMemory(scratchFloats_ * slots);
+    }
+
+    explicit operator bool() const { return pictures_ && scratch_; }
+    int Slots() const { return slots_; }
+
+    Tile TileAt(Rect rect, int slot) const {
+        const Rect own = WholeFrame({rect.Width(), rect.Height()});
+        return {.rect = rect,
+                .picture = pictures_.Image(slot * PLANES).Part(own),
+                .preNegative = pictures_.Image(slot * PLANES + 3).Part(own),
+                .scratch = &scratch_[slot * scratchFloats_]};
+    }
+
+private:
+    static constexpr int PLANES = 6;
+
+    int slots_;
+    Planes pictures_;
+    std::size_t scratchFloats_ = 0;
+    PlaneMemory scratch_;
+};
+
+void RunSweeps(const std::vector<Sweep>& sweeps, const FramePlanes& planes, const TileMemory& memory, FrameSize frame,
+               Rect wanted) {
+    for (std::size_t index = 0; index < sweeps.size(); ++index) {
+        TilePass* const nextReader = index + 1 < sweeps.size() ? sweeps[index + 1].front().get() : nullptr;
+        const TileGrid grid(frame, nextReader ? WholeFrame(frame) : wanted);
+        ParallelForEach(grid.Count(), memory.Slots(), [&](int cell, int slot) {
+            Tile tile = memory.TileAt(grid[cell], slot);
+            tile.published = planes.published[(index + 1) % 2].Image();
+            if (planes.preNegative) tile.preNegative = planes.preNegative.Image().Part(tile.rect);
+            for (const auto& pass : sweeps[index]) pass->Apply(tile);
+            if (nextReader) nextReader->Publish(tile, planes.published[index % 2].Image());
+        });
+        if (nextReader) nextReader->Prepare();
+    }
+}
+
+bool SweepEndsInDensities(const std::vector<Pass>& plan) {
+    return std::any_of(std::ranges::find(plan, Pass::Negative), std::ranges::find(plan, Pass::Print), ReadsNeighbours);
+}
+
+// Everything is allocated before the first pixel is written, and what the render needs before what only helps it.
+Status Render(RenderSettings& settings, const OutputTarget& target) try {
+    const FrameSize frame = settings.frame;
+    if (frame.IsEmpty()) return Status::Ok;
+    std::vector<Pass> plan = PlanPasses(settings, WantedRoute(settings));
+
+    FramePlanes planes;
+    for (int i = 0; i < 2 && i < std::ranges::count_if(plan, ReadsNeighbours); ++i) {
+        planes.published[i] = Planes(frame, 3);
+        if (!planes.published[i]) return Status::OutOfMemory;
+    }
+    if (SweepEndsInDensities(plan)) {
+        planes.preNegative = Planes(frame, 3);
+        if (!planes.preNegative) plan = PlanPasses(settings, FilmRoute::FilmPath);
+    }
+    const std::vector<Sweep> sweeps = AtLaneWidth([&]<int Width>() { return MakeSweeps<Width>(settings, plan, target); });
+    const TileMemory memory(std::min(WorkerCount(), TileGrid(frame, WholeFrame(frame)).Count()), sweeps);
+    if (!memory) return Status::OutOfMemory;
+
+    RunSweeps(sweeps, planes, memory, frame, target.rect);
+    return Status::Ok;
+} catch (const std::bad_alloc&) {
+    return Status::OutOfMemory;
+}
+
+}  // namespace
+
+Status RenderFrameCpu(RenderSettings& settings, const HostFrame& output, Rect rect) {
+    const int left = std::max(rect.left, 0);
+    const int top = std::max(rect.top, 0);
+    const Rect shown = Intersection({left, top, left + rect.Width(), top + rect.Height()}, WholeFrame(settings.frame));
+    return Render(settings, {output, shown, FrameMasterStrength(settings)});
+}
+
+Status RenderFullFrameCpu(RenderSettings& settings, const HostFrame& output) {
+    return RenderFrameCpu(settings, output, WholeFrame(settings.frame));
+}
+
+Status RenderPointChainCpu(RenderSettings& settings, const HostFrame& output) {
+    return Render(settings, {output, WholeFrame(settings.frame), settings.masterStrength});
+}
+
+}  // namespace kornavale

@@ -1,0 +1,79 @@
+#include "render/pass_plan.h"
+
+#include <algorithm>
+
+namespace kornavale {
+namespace {
+
+bool HasTextureOnNegative(const PixelSettings& settings) { return settings.GrainIsAt(GrainPosition::Negative); }
+
+std::vector<Pass> PicturePasses(const PixelSettings& settings, FilmRoute route) {
+    std::vector<Pass> passes = {Pass::FirstSegment};
+    const auto addIf = [&](bool wanted, Pass pass) {
+        if (wanted) passes.push_back(pass);
+    };
+    addIf(settings.denoiseOn, Pass::Denoise);
+    addIf(settings.denoiseOn, Pass::LookSegment);
+    addIf(settings.mtfOn, Pass::Sharpness);
+    addIf(settings.halationOn, Pass::Halation);
+    addIf(settings.adjacencyOn && route == FilmRoute::FilmPath, Pass::Adjacency);
+    addIf(settings.diffusionOn, Pass::Diffusion);
+    if (route == FilmRoute::FilmPath) {
+        addIf(settings.dyeCloudOn, Pass::DyeClouds);
+        addIf(settings.grainOn || settings.film.PrintIsLive(), Pass::SecondSegment);
+    } else {
+        passes.push_back(Pass::Negative);
+        addIf(settings.adjacencyOn, Pass::AdjacencyInDensity);
+        addIf(settings.dyeCloudOn, Pass::DyeCloudsInDensity);
+        addIf(HasTextureOnNegative(settings), Pass::TextureInDensity);
+        addIf(settings.printSoftnessOn, Pass::PrintSoftness);
+        passes.push_back(Pass::Print);
+    }
+    addIf(settings.localContrastOn && settings.localContrast.amount != 0, Pass::LocalContrast);
+    addIf(settings.dirtOn || settings.fade.active, Pass::DirtAndFade);
+    return passes;
+}
+
+struct MapView {
+    DiagCode code;
+    Pass module;
+    Pass view;
+};
+
+constexpr MapView MAP_VIEWS[] = {
+    {DiagCode::HalationSources, Pass::Halation, Pass::HalationSourcesView},
+    {DiagCode::AdjacencyMap, Pass::Adjacency, Pass::AdjacencyMapView},
+    {DiagCode::GlowSources, Pass::Diffusion, Pass::GlowSourcesView},
+    {DiagCode::DyeClouds, Pass::DyeClouds, Pass::DyeCloudsView},
+};
+
+}  // namespace
+
+bool ReadsNeighbours(Pass pass) {
+    using enum Pass;
+    return pass == Denoise || pass == Sharpness || pass == Halation || pass == Adjacency || pass == Diffusion ||
+           pass == AdjacencyInDensity || pass == PrintSoftness || pass == LocalContrast || pass == AdjacencyMapView;
+}
+
+FilmRoute WantedRoute(const PixelSettings& settings) {
+    const DiagCode code = settings.show.diagCode;
+    const bool showsFilmPathMap = code == DiagCode::AdjacencyMap || code == DiagCode::DyeClouds;
+    const bool actsOnDensities =
+        settings.adjacencyOn || settings.dyeCloudOn || HasTextureOnNegative(settings) || settings.printSoftnessOn;
+    const bool wanted = settings.film.PrintIsLive() && actsOnDensities && !showsFilmPathMap;
+    return wanted ? FilmRoute::DensityPath : FilmRoute::FilmPath;
+}
+
+std::vector<Pass> PlanPasses(const PixelSettings& settings, FilmRoute route) {
+    if (settings.show.preFilmDiag) return {};
+    std::vector<Pass> passes = PicturePasses(settings, route);
+    for (const MapView& map : MAP_VIEWS) {
+        const auto shown = std::ranges::find(passes, map.module);
+        if (map.code != settings.show.diagCode || shown == passes.end()) continue;
+        *shown = map.view;
+        passes.erase(shown + 1, passes.end());
+    }
+    return passes;
+}
+
+}  // namespace kornavale

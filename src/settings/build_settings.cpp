@@ -1,0 +1,88 @@
+#include "settings/build_settings.h"
+
+#include <atomic>
+
+#include "stages/film_format.h"
+
+namespace kornavale {
+namespace {
+
+enum class LayoutVerdict { Unchecked, Confirmed, Mismatch };
+
+std::atomic<LayoutVerdict> ParamLayoutVerdict = LayoutVerdict::Unchecked;
+
+// A value where a group should begin or end means that the host's positions have slipped against ours.
+LayoutVerdict JudgeLayout(const HostParamArray& params) {
+    LayoutVerdict verdict = LayoutVerdict::Unchecked;
+    for (int row = 0; row < PARAM_ROW_COUNT; ++row) {
+        if (ParamTable[row].HasValue()) continue;
+        if (params.layout[row + 1] == HostSlot::Value) return LayoutVerdict::Mismatch;
+        if (params.layout[row + 1] == HostSlot::Other) verdict = LayoutVerdict::Confirmed;
+    }
+    return verdict;
+}
+
+bool LayoutCanBeTrusted(const HostParamArray& params) {
+    LayoutVerdict unchecked = LayoutVerdict::Unchecked;
+    ParamLayoutVerdict.compare_exchange_strong(unchecked, JudgeLayout(params));
+    return ParamLayoutVerdict != LayoutVerdict::Mismatch;
+}
+
+void ReadColour(const HostParamArray& params, PixelSettings& settings) {
+    const WorkingSpacePlan& ws = PlanWorkingSpace(params.Choice<WorkingSpace>(Param::WorkingSpace));
+    settings.ws = ws;
+    settings.masterStrength = params.Percent(Param::MasterStrength);
+    settings.camera = PlanCamera(params.Choice<Camera>(Param::CameraInput), ws);
+    settings.balanceOn = params.Checked(Param::Balance);
+    settings.balance = ReadBalance(params, ws.id);
+    settings.veil = ReadVeil(params, settings.balanceOn ? settings.balance.exposure : 0);
+    settings.colorGradeOn = params.Checked(Param::ColorGrade);
+    settings.grade = ReadColorGrade(params, ws);
+    settings.colorPreset = ReadColorPreset(params);
+    settings.filmLookOn = params.Checked(Param::FilmLook);
+    settings.stock = ReadStock(params);
+    settings.film = SetupFilmRecord(params, settings.stock, ws);
+    settings.fade = SetupFade(params);
+    settings.output = ReadOutput(params, settings.camera, ws);
+}
+
+void ReadStages(const HostParamArray& params, RenderSettings& settings) {
+    StageParams& stages = settings.stages;
+    settings.gateWeaveOn = params.Checked(Param::GateWeave);
+    stages.weave = ReadGateWeave(params);
+
+    settings.vignetteOn = params.Checked(Param::Vignette);
+    stages.vignette = ReadVignette(params);
+
+    settings.localContrastOn = params.Checked(Param::LocalContrast);
+    stages.localContrast = ReadLocalContrast(params);
+
+    settings.flicker = SetupFlicker(params, settings.frameNumber, settings.frameRate);
+}
+
+void PlanStages(RenderSettings& settings) {
+    const StageParams& stages = settings.stages;
+    const FrameSize frame = settings.frame;
+    settings.weave = PlanGateWeave(stages.weave, settings.frameNumber, frame);
+    if (settings.vignetteOn) settings.vignette = PlanVignette(stages.vignette, frame);
+    if (settings.localContrastOn) settings.localContrast = PlanLocalContrast(stages.localContrast, frame, settings.ws);
+}
+
+}  // namespace
+
+void BuildRenderSettings(const HostParamArray& params, RenderSettings& settings) {
+    if (!LayoutCanBeTrusted(params)) {
+        settings.bypass = true;
+        return;
+    }
+    ReadColour(params, settings);
+    settings.pushPullOn = params.Slider(Param::PushPull) != 0;
+    ReadStages(params, settings);
+}
+
+void FinalizeSettingsForFrame(RenderSettings& settings, FrameSize frame) {
+    settings.frame = frame;
+    PlanStages(settings);
+}
+
+}  // namespace kornavale

@@ -1,0 +1,56 @@
+#include "stages/film_format.h"
+
+#include "base/hash.h"
+#include "colour/negative_stocks.h"
+
+namespace kornavale {
+namespace {
+
+struct StockMatchRow {
+    GrainProfile grain;
+    SharpnessProfile sharpness;
+    LayerProfile layers;
+};
+
+constexpr StockMatchRow PMS_MATCH[STOCK_COUNT] = {
+    {GrainProfile::Aurora50D, SharpnessProfile::Aurora50D, LayerProfile::Aurora50D},
+    {GrainProfile::Vesper500T, SharpnessProfile::Vesper500T, LayerProfile::Vesper500T},
+    {GrainProfile::Meridian250D, SharpnessProfile::Meridian250D, LayerProfile::Meridian250D},
+    {GrainProfile::Vesper500T, SharpnessProfile::Vesper500T, LayerProfile::Vesper500T},  // 500T Day
+    {GrainProfile::Sempra500T, SharpnessProfile::Sempra500T, LayerProfile::GenericNegative},
+    {GrainProfile::Print2383, SharpnessProfile::Manual, LayerProfile::GenericNegative},
+    {GrainProfile::Meridian250D, SharpnessProfile::Manual, LayerProfile::GenericNegative},  // Vivezza 50
+    {GrainProfile::Noir5222, SharpnessProfile::Noir5222, LayerProfile::GenericNegative},
+    {GrainProfile::Sempra500T, SharpnessProfile::Sempra500T, LayerProfile::GenericNegative},  // Sempra 250D
+    {GrainProfile::Nocturne200T, SharpnessProfile::Nocturne200T, LayerProfile::Meridian250D},
+    {GrainProfile::Noir5231, SharpnessProfile::Noir5222, LayerProfile::GenericNegative},
+};
+
+template <class Profile>
+Profile Resolve(const HostParamArray& params, Param stockControl, Profile StockMatchRow::*column) {
+    if (MatchesStock(params, stockControl)) return PMS_MATCH[params.Index(Param::Stock)].*column;
+    return static_cast<Profile>(params.Index(stockControl) - 1);
+}
+
+}  // namespace
+
+bool MatchesStock(const HostParamArray& params, Param stockControl) { return params.Index(stockControl) == 0; }
+
+GrainProfile ResolveGrainProfile(const HostParamArray& params) {
+    return Resolve(params, Param::GrainStock, &StockMatchRow::grain);
+}
+
+SharpnessProfile ResolveSharpnessProfile(const HostParamArray& params) {
+    return Resolve(params, Param::SharpnessStock, &StockMatchRow::sharpness);
+}
+
+LayerProfile ResolveLayerProfile(const HostParamArray& params, Param stockControl) {
+    return Resolve(params, stockControl, &StockMatchRow::layers);
+}
+
+std::int32_t AnimatedSeed(const HostParamArray& params, Param seed, Param animate, int frameNumber) {
+    const int frames = params.Checked(animate) ? frameNumber : 0;
+    return static_cast<std::int32_t>(Wrapping(Truncate(params.Slider(seed))) + Wrapping(frames));
+}
+
+}  // namespace kornavale

@@ -1,0 +1,37 @@
+// What several texture stages ask of the film: its gauge, the profile that goes with its stock, and its seeds.
+#pragma once
+
+#include <cstdint>
+
+#include "params/host_param_array.h"
+
+namespace kornavale {
+
+enum class FilmGauge { Super35, Super16, Super8 };
+
+// Picks a gauge's entry from values listed for 35mm, 16mm and 8mm.
+constexpr float ByGauge(FilmGauge gauge, float super35, float super16, float super8) {
+    return gauge == FilmGauge::Super8 ? super8 : gauge == FilmGauge::Super16 ? super16 : super35;
+}
+
+constexpr float GaugeFrameWidthMm(FilmGauge gauge) { return ByGauge(gauge, 24.92f, 12.35f, 5.79f); }
+
+// Each of these lists its control's items after "Match Stock".
+enum class GrainProfile { Manual, Vesper500T, Meridian250D, Nocturne200T, Sempra500T, Print2383, Aurora50D,
+                          Noir5222, Noir5231 };  // the last two are reached only by matching
+enum class SharpnessProfile { Manual, Vesper500T, Meridian250D, Nocturne200T, Sempra500T, Noir5222, Aurora50D };
+// Shared by halation, adjacency and dye clouds.
+enum class LayerProfile { GenericNegative, Vesper500T, Aurora50D, Meridian250D, Manual };
+
+// Whether a module's stock control is on "Match Stock".
+bool MatchesStock(const HostParamArray& params, Param stockControl);
+
+// The profile that the control names, or the one that goes with the negative.
+GrainProfile ResolveGrainProfile(const HostParamArray& params);
+SharpnessProfile ResolveSharpnessProfile(const HostParamArray& params);
+LayerProfile ResolveLayerProfile(const HostParamArray& params, Param stockControl);
+
+// The user's seed, plus the frame number when the module animates. It wraps around like the hashes it feeds.
+std::int32_t AnimatedSeed(const HostParamArray& params, Param seed, Param animate, int frameNumber);
+
+}  // namespace kornavale
