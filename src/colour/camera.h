@@ -8,8 +8,28 @@ namespace kornavale {
 
 // In the order of the "Camera Input" control.
 enum class Camera {
-    None, AcesCct, AppleLog, AppleLog2, LogC3, LogC4, BlackmagicGen5, CanonLog2, CanonLog3, DaVinciWideGamut, DLog,
-    DLogM, FLog2, ILog, NLog, VLog, Rec709, Hlg, Pq, Log3G10, SLog2, SLog3,
+    None,
+    AcesCct,
+    AppleLog,
+    AppleLog2,
+    LogC3,
+    LogC4,
+    BlackmagicGen5,
+    CanonLog2,
+    CanonLog3,
+    DaVinciWideGamut,
+    DLog,
+    DLogM,
+    FLog2,
+    ILog,
+    NLog,
+    VLog,
+    Rec709,
+    Hlg,
+    Pq,
+    Log3G10,
+    SLog2,
+    SLog3,
 };
 
 // How a transfer curve departs from a plain LogCurve.
@@ -66,12 +86,17 @@ template <class F>
 KORNAVALE_PIXEL Rgb<F> CameraTransferDecode(const Rgb<F>& code, const CameraPlan& camera) {
     switch (camera.shape) {
         case CameraCurveShape::ToedLog: break;
-        case CameraCurveShape::MirroredLog: return PerChannel([&](F value) { return MirroredLogDecode(value, camera.curve); }, code);
-        case CameraCurveShape::SquareRootToe: return PerChannel([&](F value) { return AppleLogDecode(value, camera.curve); }, code);
-        case CameraCurveShape::CubicToe: return PerChannel([&](F value) { return NLogDecode(value, camera.curve); }, code);
+        case CameraCurveShape::MirroredLog:
+            return PerChannel([&](F value) { return MirroredLogDecode(value, camera.curve); }, code);
+        case CameraCurveShape::SquareRootToe:
+            return PerChannel([&](F value) { return AppleLogDecode(value, camera.curve); }, code);
+        case CameraCurveShape::CubicToe:
+            return PerChannel([&](F value) { return NLogDecode(value, camera.curve); }, code);
         case CameraCurveShape::Bt709: return PerChannel([](F value) { return Bt709InverseOetf(value); }, code);
-        case CameraCurveShape::Hlg: return PerChannel([](F value) { return HlgInverseOetf(value); }, code) * (1 / HLG_WHITE_LIGHT);
-        case CameraCurveShape::Pq: return PerChannel([](F value) { return PqEotf(value); }, Clamp01(code)) * (1 / PQ_WHITE_NITS);
+        case CameraCurveShape::Hlg:
+            return PerChannel([](F value) { return HlgInverseOetf(value); }, code) * (1 / HLG_WHITE_LIGHT);
+        case CameraCurveShape::Pq:
+            return PerChannel([](F value) { return PqEotf(value); }, Clamp01(code)) * (1 / PQ_WHITE_NITS);
     }
     return DecodeLog(code, camera.curve);
 }

@@ -34,7 +34,8 @@ KORNAVALE_PIXEL Rgb<F> ColorPresetPixel(const Rgb<F>& pixel, const ColorPresetPa
     const F grey = LuminanceForModel(di, DAVINCI_INTERMEDIATE_CURVE, ws, preset.saturationModel);
     di = Saturate(di, grey, BlendTones(ToneMasks(grey), preset.saturation));
 
-    const Rgb<F> plain = preset.fadesToGrey ? Grey(LuminanceForModel(pixel, ws.curve, ws, preset.saturationModel)) : pixel;
+    const Rgb<F> plain =
+        preset.fadesToGrey ? Grey(LuminanceForModel(pixel, ws.curve, ws, preset.saturationModel)) : pixel;
     return Mix(plain, DiLogToWsLog(di, ws), preset.strength);
 }
 

@@ -58,7 +58,8 @@ template <class F>
 KORNAVALE_PIXEL Rgb<F> OutputTransform(const Rgb<F>& pixel, const OutputPlan& output, const WorkingSpacePlan& ws) {
     if (output.id == Output::WorkingLog) return pixel;
     const Rgb<F> light = Transform(output.fromWorkingGamut, WsLogToLinear(pixel, ws));
-    return output.IsDisplay() ? DisplayTransform(light, output, ws) : EncodeLog(Max(light, DARKEST_LIGHT), ACESCCT_CURVE);
+    return output.IsDisplay() ? DisplayTransform(light, output, ws)
+                              : EncodeLog(Max(light, DARKEST_LIGHT), ACESCCT_CURVE);
 }
 
 // Pulls a signal towards its own luma just far enough to fit into 0..1.

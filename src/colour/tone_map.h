@@ -7,9 +7,9 @@
 namespace kornavale {
 
 enum class ToneMapKind {
-    Clip,       // the source has nothing above white
-    Ceiling,    // BT.2390's roll-off, from the source's ceiling down to white
-    SoftKnee,   // for HDR displays, from white up towards their peak
+    Clip,      // the source has nothing above white
+    Ceiling,   // BT.2390's roll-off, from the source's ceiling down to white
+    SoftKnee,  // for HDR displays, from white up towards their peak
 };
 
 // Light is relative to diffuse white.
@@ -61,7 +61,8 @@ KORNAVALE_PIXEL Rgb<F> DesaturateHighlight(const Rgb<F>& light, F luminance, flo
     const F brightest = LargestChannel(light);
     const auto overPeak = brightest > displayPeak && brightest > luminance;
     if (!Any(overPeak)) return light;
-    return Select(overPeak, Mix(luminance, light, Max((displayPeak - luminance) / (brightest - luminance), 0.0f)), light);
+    return Select(overPeak, Mix(luminance, light, Max((displayPeak - luminance) / (brightest - luminance), 0.0f)),
+                  light);
 }
 
 // Keeps the weakest channel from reaching black, where the gamut would clip hard.
