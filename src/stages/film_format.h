@@ -17,8 +17,17 @@ constexpr float ByGauge(FilmGauge gauge, float super35, float super16, float sup
 constexpr float GaugeFrameWidthMm(FilmGauge gauge) { return ByGauge(gauge, 24.92f, 12.35f, 5.79f); }
 
 // Each of these lists its control's items after "Match Stock".
-enum class GrainProfile { Manual, Vesper500T, Meridian250D, Nocturne200T, Sempra500T, Print2383, Aurora50D,
-                          Noir5222, Noir5231 };  // the last two are reached only by matching
+enum class GrainProfile {
+    Manual,
+    Vesper500T,
+    Meridian250D,
+    Nocturne200T,
+    Sempra500T,
+    Print2383,
+    Aurora50D,
+    Noir5222,
+    Noir5231
+};  // the last two are reached only by matching
 enum class SharpnessProfile { Manual, Vesper500T, Meridian250D, Nocturne200T, Sempra500T, Noir5222, Aurora50D };
 // Shared by halation, adjacency and dye clouds.
 enum class LayerProfile { GenericNegative, Vesper500T, Aurora50D, Meridian250D, Manual };
