@@ -49,7 +49,8 @@ KORNAVALE_PIXEL auto WithLayout(HostPixelFormat format, const Function& function
 }
 
 KORNAVALE_PIXEL int PixelBytes(HostPixelFormat format) {
-    return WithLayout(format, []<class Layout>(Layout) { return HOST_CHANNELS * int{sizeof(typename Layout::Channel)}; });
+    return WithLayout(format,
+                      []<class Layout>(Layout) { return HOST_CHANNELS * int{sizeof(typename Layout::Channel)}; });
 }
 
 template <class Layout>

@@ -10,13 +10,15 @@ std::unique_ptr<TilePass> MakeFetchPass(const RenderSettings& settings) {
     return MakeTilePass([&settings](const Tile& tile) {
         const Rect rect = tile.rect;
         for (int y = rect.top; y < rect.bottom; ++y) {
-            FetchSourceRow(settings.source, settings.weave, {rect.left, y, rect.Width()}, tile.picture.Row(y - rect.top));
+            FetchSourceRow(settings.source, settings.weave, {rect.left, y, rect.Width()},
+                           tile.picture.Row(y - rect.top));
         }
     });
 }
 
 std::unique_ptr<TilePass> MakeDecodeBalancePass(const PixelSettings& settings) {
-    return MakePixelPass([&settings](const Rgb<Lanes>& source, int, int) { return DecodeBalancePixel(settings, source); });
+    return MakePixelPass(
+        [&settings](const Rgb<Lanes>& source, int, int) { return DecodeBalancePixel(settings, source); });
 }
 
 std::unique_ptr<TilePass> MakeLookPass(const PixelSettings& settings) {

@@ -14,7 +14,8 @@ public:
 
     void Apply(const Tile& tile) const override {
         const Rect wanted = Intersection(tile.rect, target_.rect);
-        const RgbRow sourceRow = {tile.scratch, tile.scratch + LARGEST_TILE.width, tile.scratch + 2 * LARGEST_TILE.width};
+        const RgbRow sourceRow = {tile.scratch, tile.scratch + LARGEST_TILE.width,
+                                  tile.scratch + 2 * LARGEST_TILE.width};
         const bool needsSource = FinishNeedsSource(settings_, target_.masterStrength);
         for (int y = wanted.top; y < wanted.bottom; ++y) {
             const PixelRun run = {tile.rect.left, y, tile.rect.Width()};

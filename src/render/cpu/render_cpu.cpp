@@ -109,7 +109,8 @@ Status Render(RenderSettings& settings, const OutputTarget& target) try {
         planes.preNegative = Planes(frame, 3);
         if (!planes.preNegative) plan = PlanPasses(settings, FilmRoute::FilmPath);
     }
-    const std::vector<Sweep> sweeps = AtLaneWidth([&]<int Width>() { return MakeSweeps<Width>(settings, plan, target); });
+    const std::vector<Sweep> sweeps =
+        AtLaneWidth([&]<int Width>() { return MakeSweeps<Width>(settings, plan, target); });
     const TileMemory memory(std::min(WorkerCount(), TileGrid(frame, WholeFrame(frame)).Count()), sweeps);
     if (!memory) return Status::OutOfMemory;
 

@@ -1,5 +1,6 @@
 // How the CPU runs the pass plan. A frame is cut into tiles that fit the cache, and each tile goes through as many
-// passes in a row as it can: a sweep. Only a pass that reads neighbours has to wait for all tiles, and starts a new one.
+// passes in a row as it can: a sweep. Only a pass that reads neighbours has to wait for all tiles, and starts a new
+// one.
 #pragma once
 
 #include <memory>
