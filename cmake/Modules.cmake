@@ -23,6 +23,12 @@ function(kornavale_add_module target)
     endif()
 endfunction()
 
+# For a program that loads a module: builds the module with it, and defines `macro` as the file's path.
+function(kornavale_use_module program module macro)
+    add_dependencies(${program} ${module})
+    target_compile_definitions(${program} PRIVATE ${macro}="$<TARGET_FILE:${module}>")
+endfunction()
+
 function(kornavale_export_by_definition_file target functions variables)
     list(TRANSFORM variables APPEND " DATA")
     string(JOIN "\n    " lines EXPORTS ${functions} ${variables})

@@ -35,6 +35,10 @@ constexpr Rect Intersection(Rect a, Rect b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
+constexpr Rect Moved(Rect rect, int across, int down) {
+    return {rect.left + across, rect.top + down, rect.right + across, rect.bottom + down};
+}
+
 // For a count of at least 0 and a positive divisor.
 template <class Integer>
 constexpr Integer DivideRoundingUp(Integer count, Integer divisor) {

@@ -17,6 +17,9 @@ struct StageParams {
     LocalContrastParams localContrast;
 };
 
+// What the host declares the source's colour to be.
+enum class HostColourKind { Unknown, SceneReferred, DisplayReferred };
+
 // Everything about one render. It serves one render at a time, and owns whatever PixelSettings points to.
 struct RenderSettings : PixelSettings {
     // Written by the host adapter before BuildRenderSettings.
@@ -26,6 +29,7 @@ struct RenderSettings : PixelSettings {
 
     // Written by the host adapter before FinalizeSettingsForFrame.
     float renderScale = 1;
+    HostColourKind hostColourKind = HostColourKind::Unknown;
 
     // Written by the host adapter before the render: host memory for the CPU, device memory for the GPU.
     HostFrame source;

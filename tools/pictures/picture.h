@@ -8,6 +8,8 @@
 
 namespace kornavale {
 
+inline constexpr int LONGEST_PICTURE_SIDE = 16384;
+
 // A float RGBA frame as an OpenFX host keeps it, bottom row first.
 struct Picture {
     using Pixel = std::array<float, 4>;

@@ -8,10 +8,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "pictures/picture.h"
+
 namespace kornavale {
 namespace {
 
-constexpr int LONGEST_SIDE = 16384;
 constexpr int LARGEST = std::numeric_limits<int>::max();
 
 template <class Number>
@@ -52,8 +53,8 @@ void ReadWord(std::string_view word, Shot& shot) {
     const auto [key, value] = SplitAt(word, '=');
     if (key == "size") {
         const auto [width, height] = SplitAt(value, 'x');
-        shot.size = {ReadInteger(width, 1, LONGEST_SIDE, "the width"),
-                     ReadInteger(height, 1, LONGEST_SIDE, "the height")};
+        shot.size = {ReadInteger(width, 1, LONGEST_PICTURE_SIDE, "the width"),
+                     ReadInteger(height, 1, LONGEST_PICTURE_SIDE, "the height")};
     } else if (key == "frame") {
         shot.frame = ReadInteger(value, -LARGEST, LARGEST, key);
     } else if (key == "fps") {

@@ -5,6 +5,7 @@
 #include "hosts/common/lifetime.h"
 #include "hosts/ofx/describe.h"
 #include "hosts/ofx/host.h"
+#include "hosts/ofx/render.h"
 
 namespace kornavale::ofx {
 namespace {
@@ -15,9 +16,11 @@ OfxStatus LoadAction() {
     return OfxStatus::Ok;
 }
 
-OfxStatus EffectAction(std::string_view action, Effect effect, PropertySet, PropertySet) {
+OfxStatus EffectAction(std::string_view action, Effect effect, PropertySet inArgs, PropertySet outArgs) {
     if (action == "OfxActionDescribe") return DescribeAction(effect);
     if (action == "OfxImageEffectActionDescribeInContext") return DescribeInContextAction(effect);
+    if (action == "OfxImageEffectActionRender") return RenderAction(effect, inArgs);
+    if (action == "OfxImageEffectActionGetFramesNeeded") return GetFramesNeededAction(effect, inArgs, outArgs);
     if (action == "OfxActionCreateInstance") {
         EnableWorkingSpace(effect);
         return OfxStatus::Ok;

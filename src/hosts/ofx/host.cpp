@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "hosts/ofx/property_set.h"
 
 namespace kornavale::ofx {
@@ -18,11 +19,9 @@ void Fetch(const HostRecord& record, std::atomic<const Suite*>& suite) {
 
 // These hosts keep the normalised default of a point as it is, and go on counting in fractions.
 PointContract PointContractOf(std::string hostName) {
-    for (char& letter : hostName) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
+    for (char& letter : hostName) letter = AsciiUpperCase(letter);
     const auto mentions = [&](const char* word) { return hostName.find(word) != std::string::npos; };
-    return mentions("resolve") || mentions("davinci") ? PointContract::Fraction : PointContract::Canonical;
+    return mentions("RESOLVE") || mentions("DAVINCI") ? PointContract::Fraction : PointContract::Canonical;
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The steps between BuildRenderSettings and the finished frame, which are the same in every host.
+#pragma once
+
+#include "base/status.h"
+#include "chain/render_settings.h"
+
+namespace kornavale {
+
+// How many frames from the current one a neighbour slot lies: -1, +1, -2, +2...
+constexpr int NeighbourOffset(int slot) { return slot % 2 == 0 ? -(slot / 2 + 1) : slot / 2 + 1; }
+
+// How many neighbour slots, from the first, the adapter should try to fill.
+constexpr int NeighbourSlotsWanted(const RenderSettings& settings) {
+    return settings.temporalOn && !settings.temporalReason ? 2 * settings.temporalFrames : 0;
+}
+
+// Completes built settings for this source frame, and empties their neighbour slots.
+void CompleteSettingsForFrame(RenderSettings& settings, const HostFrame& source);
+
+// Runs the analyses that the settings ask for, then renders. The output shows `rect` of the frame.
+Status AnalyseAndRenderOnCpu(RenderSettings& settings, const HostFrame& output, Rect rect);
+
+}  // namespace kornavale

@@ -1,0 +1,60 @@
+#include "hosts/ofx/read_params.h"
+
+#include "base/maths.h"
+#include "hosts/ofx/host.h"
+#include "params/host_param_array.h"
+#include "settings/build_settings.h"
+
+namespace kornavale::ofx {
+namespace {
+
+// As far out as the other hosts' fixed-point numbers reach.
+constexpr float FARTHEST_PIXEL = 32767;
+
+// In fractions of the frame, from its top left.
+struct FramePoint {
+    float across;
+    float down;
+};
+
+std::optional<CanonicalRect> RectOfPoints(Effect instance, double time) {
+    if (HostPointContract() == PointContract::Fraction) return CanonicalRect{0, 0, 1, 1};
+    return instance.FindClip(SOURCE_CLIP).RegionOfDefinition(time);
+}
+
+std::optional<float> ShareOf(double value, double from, double to) {
+    const float extent = static_cast<float>(to) - static_cast<float>(from);
+    if (!(extent > 0)) return std::nullopt;
+    return (static_cast<float>(value) - static_cast<float>(from)) / extent;
+}
+
+std::optional<FramePoint> ReadSamplePoint(Effect instance, double time) {
+    const std::optional<CanonicalPoint> point = instance.Params().GetPoint(Param::SamplePoint, time);
+    const std::optional<CanonicalRect> rect = RectOfPoints(instance, time);
+    if (!point || !rect) return std::nullopt;
+    const std::optional<float> across = ShareOf(point->x, rect->x1, rect->x2);
+    const std::optional<float> up = ShareOf(point->y, rect->y1, rect->y2);
+    if (!across || !up) return std::nullopt;
+    return FramePoint{*across, 1 - *up};
+}
+
+PixelPoint InPixels(FramePoint point, FrameSize size) {
+    return {Clamp(point.across * size.width, -FARTHEST_PIXEL, FARTHEST_PIXEL),
+            Clamp(point.down * size.height, -FARTHEST_PIXEL, FARTHEST_PIXEL)};
+}
+
+}  // namespace
+
+void BuildSettingsFromHostParams(Effect instance, double time, bool draft, FrameSize size, RenderSettings& settings) {
+    const ParamSet live = instance.Params();
+    HostParamArray params;
+    for (const ParamRow& row : ParamTable) {
+        if (row.HasValue()) params.Set(row, live.Get(row, time));
+    }
+    if (draft) params.Set(Param::HighQuality, 0);
+    const std::optional<FramePoint> point = size.IsEmpty() ? std::nullopt : ReadSamplePoint(instance, time);
+    if (point) params.samplePoint = InPixels(*point, size);
+    BuildRenderSettings(params, settings);
+}
+
+}  // namespace kornavale::ofx

@@ -1,0 +1,33 @@
+# Fails unless the built file MODULE exports exactly the names in EXPORTS, and needs only libraries that are part of
+# the operating system. A script: the other variables say which tools and which system.
+
+execute_process(COMMAND ${OBJDUMP} -p ${MODULE} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+if(WINDOWS)
+    set(system_library "^(kernel32|msvcrt|user32|shell32|ole32|comdlg32|advapi32)\\.dll$")
+    string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+    string(REGEX MATCH "Name Pointer. Table\n(\t[^\n]+\n)+" names "${headers}")
+    string(REGEX MATCHALL "[A-Za-z0-9_]+\n" exports "${names}")
+    list(POP_FRONT exports)
+else()
+    set(system_library "^(libc|libm|libdl|librt|libpthread|ld-linux-x86-64)\\.so")
+    string(REGEX MATCHALL "NEEDED [^\n]+" imports "${headers}")
+    execute_process(COMMAND ${NM} --dynamic --defined-only ${MODULE} OUTPUT_VARIABLE names COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^ \n]+\n" exports "${names}")
+endif()
+
+list(TRANSFORM exports STRIP)
+list(SORT exports)
+list(SORT EXPORTS)
+if(NOT exports STREQUAL EXPORTS)
+    message(SEND_ERROR "${MODULE} exports ${exports}, and should export ${EXPORTS}")
+endif()
+
+if(NOT imports)
+    message(SEND_ERROR "Found no imports in ${MODULE}, so the listing was misread")
+endif()
+list(TRANSFORM imports REPLACE ".* " "")
+list(TRANSFORM imports TOLOWER)
+list(FILTER imports EXCLUDE REGEX "${system_library}")
+if(imports)
+    message(SEND_ERROR "${MODULE} needs ${imports}")
+endif()

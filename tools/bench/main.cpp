@@ -1,0 +1,89 @@
+// Times the plug-in's code, linked in so that the lane width and the thread count can be chosen. See scripts/bench.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+#include "base/lane_width.h"
+#include "base/worker_pool.h"
+#include "ofx_host/timing.h"
+
+namespace kornavale {
+namespace {
+
+struct Request {
+    std::vector<Shot> workloads;
+    std::vector<int> laneWidths;
+    std::optional<int> threads;
+};
+
+Request ReadRequest(std::span<char*> arguments) {
+    Request request = {.workloads = ReadShotTable(KORNAVALE_WORKLOADS)};
+    std::ranges::copy_if(COMPILED_LANE_WIDTHS, std::back_inserter(request.laneWidths), UseLaneWidth);
+    std::vector<std::string_view> names;
+    for (const std::string_view word : arguments) {
+        const std::string_view value = word.substr(word.find('=') + 1);
+        if (value == word) {
+            names.push_back(word);
+        } else if (word.starts_with("threads=")) {
+            request.threads = ReadInteger(value, 1, MOST_THREADS, "threads");
+        } else if (word.starts_with("lanes=")) {
+            std::erase_if(request.laneWidths, [&](int width) { return std::to_string(width) != value; });
+        } else {
+            for (Shot& workload : request.workloads) workload.Read(word);
+        }
+    }
+    std::erase_if(request.workloads, [&](const Shot& workload) {
+        const auto chooses = [&](std::string_view name) { return workload.name.starts_with(name); };
+        return !names.empty() && std::ranges::none_of(names, chooses);
+    });
+    if (request.workloads.empty()) throw std::runtime_error("no workload has such a name");
+    if (request.laneWidths.empty()) throw std::runtime_error("this build or this processor lacks that lane width");
+    return request;
+}
+
+void PrintCost(const Shot& workload, int laneWidth, std::optional<int> threads) {
+    UseLaneWidth(laneWidth);
+    if (threads) StartWorkerPool(*threads);
+    const ofx_host::Host host(*OfxGetPlugin(0));
+    ofx_host::Instance instance(host, workload);
+    Picture output(workload.size);
+    const ofx_host::FrameCost cost = TimeRenders(instance, output);
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%-16s %5d %9.1f %9.1f %9.1f %9ld\n", workload.name.c_str(), laneWidth, cost.milliseconds,
+                cost.FramesPerSecond(), cost.processorMilliseconds, usage.ru_maxrss / 1024);
+}
+
+// Peak memory belongs to a process, so each row gets its own.
+void PrintCostFromChild(const Shot& workload, int laneWidth, std::optional<int> threads) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        PrintCost(workload, laneWidth, threads);
+        std::exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) throw std::runtime_error(workload.name + " failed");
+}
+
+}  // namespace
+}  // namespace kornavale
+
+int main(int count, char** arguments) try {
+    const kornavale::Request request = kornavale::ReadRequest({arguments + 1, arguments + count});
+    std::printf("%-16s %5s %9s %9s %9s %9s\n", "workload", "lanes", "ms", "frames/s", "CPU ms", "peak MB");
+    for (const kornavale::Shot& workload : request.workloads) {
+        for (const int width : request.laneWidths) kornavale::PrintCostFromChild(workload, width, request.threads);
+    }
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "bench: %s\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,81 @@
+// Renders one picture through the built Kornavale.ofx, as a host would. See scripts/demo.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+
+#include "demo/picture_files.h"
+#include "demo/scene.h"
+#include "ofx_host/timing.h"
+
+namespace kornavale::demo {
+namespace {
+
+// Film Look on Vesper 500T, with grain, halation and the stock's own sharpness.
+constexpr char FILM_LOOK[] = "p336=1 p390=2 p25=60 p47=1 p93=1 p78=1";
+constexpr FrameSize SCENE_SIZE = {1920, 1080};
+
+struct Request {
+    std::string picturePath;  // empty for the scene
+    Shot shot;
+};
+
+Request ReadRequest(std::span<char*> arguments) {
+    Request request;
+    if (!arguments.empty()) {
+        const std::string first = arguments.front();
+        std::error_code unreadable;
+        if (first.find('=') == first.npos || std::filesystem::exists(first, unreadable)) {
+            request.picturePath = first;
+            arguments = arguments.subspan(1);
+        }
+    }
+    request.shot.size = SCENE_SIZE;
+    request.shot.Read(FILM_LOOK).Read(request.picturePath.empty() ? SCENE_CAMERA : "");
+    for (const char* word : arguments) request.shot.Read(word);
+    return request;
+}
+
+Picture SideBySide(const Picture& left, const Picture& right) {
+    const int width = left.size.width;
+    Picture both({2 * width, left.size.height});
+    for (int y = 0; y < left.size.height; ++y) {
+        std::copy_n(&left.At(0, y), width, &both.At(0, y));
+        std::copy_n(&right.At(0, y), width, &both.At(width, y));
+    }
+    return both;
+}
+
+void Run(Request request) {
+    const SharedLibrary file = SharedLibrary::Load(KORNAVALE_OFX_FILE);
+    const ofx_host::Host host(ofx_host::PluginIn(file));
+
+    const bool isScene = request.picturePath.empty();
+    const Picture source = isScene ? DrawScene(request.shot.size) : ReadPictureFile(request.picturePath);
+    const auto still = [&](FrameSize, int) { return source; };
+    request.shot.size = source.size;
+
+    // The scene is log footage, so it is shown as the plug-in displays it with every module off.
+    const Picture before =
+        isScene ? ofx_host::Instance(host, Shot{.size = source.size}.Read(SCENE_CAMERA), still).Render() : source;
+    ofx_host::Instance instance(host, request.shot, still);
+    Picture after(source.size);
+    const ofx_host::FrameCost cost = TimeRenders(instance, after);
+
+    WritePng(KORNAVALE_DEMO_PICTURE, SideBySide(before, after));
+    std::printf("Before (left) and after (right): %s\n", KORNAVALE_DEMO_PICTURE);
+    std::printf("The %d x %d frame took %.1f ms on the CPU: %.1f frames a second.\n", source.size.width,
+                source.size.height, cost.milliseconds, cost.FramesPerSecond());
+}
+
+}  // namespace
+}  // namespace kornavale::demo
+
+int main(int count, char** arguments) try {
+    kornavale::demo::Run(kornavale::demo::ReadRequest({arguments + 1, arguments + count}));
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "demo: %s\n", error.what());
+    return EXIT_FAILURE;
+}
