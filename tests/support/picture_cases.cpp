@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <numeric>
+#include <sstream>
 #include <stdexcept>
 
 namespace kornavale {
@@ -19,13 +20,13 @@ constexpr double TOLERANCE = 3e-4;
 constexpr double SHARE_WITHIN_TOLERANCE = 0.99;
 constexpr double MEAN_TOLERANCE = 3e-5;
 
-// The four corners, then places scattered over the frame.
+// The four corners, then places scattered over the frame, counted from its bottom row.
 const Picture::Pixel& SampleOf(const Picture& picture, std::uint64_t sample) {
     const std::uint64_t width = picture.size.width;
     const std::uint64_t count = picture.pixels.size();
     const std::uint64_t corners[] = {0, width - 1, count - width, count - 1};
     const std::uint64_t place = sample < std::size(corners) ? corners[sample] : sample * 2654435761u % count;
-    return picture.At(static_cast<int>(place % width), static_cast<int>(place / width));
+    return picture.pixels[place];
 }
 
 std::vector<float> ExpectedSamples(std::string name) {
@@ -67,9 +68,11 @@ testing::AssertionResult MatchesExpected(const Shot& shot, const Picture& pictur
     std::ranges::sort(errors);
     const double bulk = errors[static_cast<std::size_t>(SHARE_WITHIN_TOLERANCE * (errors.size() - 1))];
     const double mean = std::accumulate(errors.begin(), errors.end(), 0.0) / errors.size();
-    return testing::AssertionResult(bulk <= TOLERANCE && mean <= MEAN_TOLERANCE)
-           << shot.name << " is off by " << mean << " on average (at most " << MEAN_TOLERANCE << "), by " << bulk
-           << " in all but the worst few values (at most " << TOLERANCE << ") and by " << errors.back() << " at worst";
+    std::ostringstream figures;
+    figures.precision(2);
+    figures << shot.name << " is off by " << mean << " on average (at most " << MEAN_TOLERANCE << "), by " << bulk
+            << " in all but the worst few values (at most " << TOLERANCE << ") and by " << errors.back() << " at worst";
+    return testing::AssertionResult(bulk <= TOLERANCE && mean <= MEAN_TOLERANCE) << figures.str();
 }
 
 std::string PictureCaseName(const testing::TestParamInfo<Shot>& info) {
