@@ -6,24 +6,27 @@
 #include <span>
 #include <stdexcept>
 
-#include "demo/picture_files.h"
 #include "demo/scene.h"
 #include "ofx_host/timing.h"
+#include "picture_files/picture_files.h"
 
 namespace kornavale::demo {
 namespace {
 
 // Film Look on Vesper 500T, with grain, halation and the stock's own sharpness.
-constexpr char FILM_LOOK[] = "p336=1 p390=2 p25=60 p47=1 p93=1 p78=1";
+constexpr char FILM_LOOK[] = "p336=1 p390=2 p47=1 p93=1 p78=1";
 constexpr FrameSize SCENE_SIZE = {1920, 1080};
 
 struct Request {
+    std::string resultPath;
     std::string picturePath;  // empty for the scene
     Shot shot;
 };
 
 Request ReadRequest(std::span<char*> arguments) {
-    Request request;
+    if (arguments.empty()) throw std::runtime_error("usage: demo RESULT.png [picture] [pID=VALUE ...]");
+    Request request = {.resultPath = arguments.front()};
+    arguments = arguments.subspan(1);
     if (!arguments.empty()) {
         const std::string first = arguments.front();
         std::error_code unreadable;
@@ -64,8 +67,8 @@ void Run(Request request) {
     Picture after(source.size);
     const ofx_host::FrameCost cost = TimeRenders(instance, after);
 
-    WritePng(KORNAVALE_DEMO_PICTURE, SideBySide(before, after));
-    std::printf("Before (left) and after (right): %s\n", KORNAVALE_DEMO_PICTURE);
+    WritePng(request.resultPath, SideBySide(before, after));
+    std::printf("Before (left) and after (right): %s\n", request.resultPath.c_str());
     std::printf("The %d x %d frame took %.1f ms on the CPU: %.1f frames a second.\n", source.size.width,
                 source.size.height, cost.milliseconds, cost.FramesPerSecond());
 }

@@ -13,13 +13,16 @@ namespace {
 // Places within a pixel, on a turned grid so that neither upright nor level edges show steps.
 constexpr Place SAMPLES[] = {{0.375f, 0.125f}, {0.875f, 0.375f}, {0.625f, 0.875f}, {0.125f, 0.625f}};
 
+// Dusk is dim, and a camera would open up for it.
+constexpr float EXPOSURE_GAIN = 2;
+
 Light PixelLight(int x, int y, float frameHeight) {
     Light sum = {};
     for (const Place sample : SAMPLES) {
         const Place place = {(x + sample.x) / frameHeight, (y + sample.y) / frameHeight};
         sum += Quay(place, Harbour(place));
     }
-    return sum / static_cast<float>(std::size(SAMPLES));
+    return sum * (EXPOSURE_GAIN / std::size(SAMPLES));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "base/maths.h"
 #include "hosts/ofx/host.h"
-#include "params/host_param_array.h"
 #include "settings/build_settings.h"
 
 namespace kornavale::ofx {
@@ -45,7 +44,7 @@ PixelPoint InPixels(FramePoint point, FrameSize size) {
 
 }  // namespace
 
-void BuildSettingsFromHostParams(Effect instance, double time, bool draft, FrameSize size, RenderSettings& settings) {
+HostParamArray ReadHostParams(Effect instance, double time, bool draft, FrameSize size) {
     const ParamSet live = instance.Params();
     HostParamArray params;
     for (const ParamRow& row : ParamTable) {
@@ -54,7 +53,11 @@ void BuildSettingsFromHostParams(Effect instance, double time, bool draft, Frame
     if (draft) params.Set(Param::HighQuality, 0);
     const std::optional<FramePoint> point = size.IsEmpty() ? std::nullopt : ReadSamplePoint(instance, time);
     if (point) params.samplePoint = InPixels(*point, size);
-    BuildRenderSettings(params, settings);
+    return params;
+}
+
+void BuildSettingsFromHostParams(Effect instance, double time, bool draft, FrameSize size, RenderSettings& settings) {
+    BuildRenderSettings(ReadHostParams(instance, time, draft, size), settings);
 }
 
 }  // namespace kornavale::ofx

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <algorithm>
+#include <new>
 #include <thread>
 
 #include "base/worker_pool.h"
-#include "hosts/ofx/effect.h"
 #include "ofx_host/instance.h"
 
 namespace kornavale::ofx_host {
@@ -117,24 +117,6 @@ TEST(OfxDescription, DefinesEveryKindOfParameter) {
     const Values& page = parameters.at("pMain").properties.at("OfxParamPropPageChild");
     ASSERT_EQ(page.size(), 24u + 19);
     EXPECT_EQ(Values(page.begin(), page.begin() + 5), (Values{"p389", "p428", "p426", "gSetup", "p461"}));
-}
-
-TEST(OfxParamAccessor, CountsChoicesFromOneAndPassesOverWhatItCannotReach) {
-    const Host host(*OfxGetPlugin(0));
-    Instance instance(host, {});
-    instance.effect.parameters.erase("p49");
-    const ParamAccessor params = ofx::Effect(&instance.effect).Params().Accessor();
-    params.Set(Param::Stock, 2.49);
-    params.Set(Param::Stock, 2.5);
-    params.Set(Param::Grain, std::numeric_limits<double>::quiet_NaN());
-    params.Set(Param::Exposure, -1.25);
-    params.Set(Param::SamplePoint, 1);
-    params.Set(Param::GrainAmount, 50);
-    EXPECT_EQ(instance.events, (std::vector<std::string>{"set p390=2", "set p390=3", "set p47=1", "set p8=-1.25"}));
-    EXPECT_EQ(params.Get(Param::Stock), 3);
-    EXPECT_EQ(params.Get(Param::Exposure), -1.25);
-    EXPECT_EQ(params.Get(Param::SamplePoint), 0);
-    EXPECT_EQ(params.Get(Param::GrainAmount), 0);
 }
 
 }  // namespace

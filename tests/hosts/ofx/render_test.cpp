@@ -73,7 +73,9 @@ TEST_F(OfxRender, NeverTakesDeviceMemoryForItsOwn) {
 
 TEST_F(OfxRender, WritesOnlyTheOutputAndClearsWhatLiesBeyondTheSource) {
     instance.Set("p31=1 p38=0.3 p39=0.2");  // an off-centre vignette shows any shift or flip
+    instance.Source(20).At(22, 3)[3] = 0.25f;
     const Picture whole = Render();
+    EXPECT_EQ(whole.At(22, 3)[3], 0.25f);
     // Inside the source, around it, across its corner, and away from it; y is down.
     for (const Rect place : {Rect{5, 2, 30, 12}, Rect{-3, -2, 41, 26}, Rect{20, -4, 50, 9}, Rect{40, 30, 45, 33}}) {
         instance.onFetch = [&](const std::string& clip, double, Properties& image) {

@@ -1,4 +1,4 @@
-#include "demo/picture_files.h"
+#include "picture_files/picture_files.h"
 
 #include <png.h>
 #include <tiffio.h>
