@@ -5,7 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12's names. nvcc is used when it is there, and never installed.
-build_packages=(cmake ninja-build g++ pkgconf libgtest-dev libpng-dev libtiff-dev libopencolorio-dev libgl-dev libegl-dev
+build_packages=(cmake ninja-build g++ pkgconf locales
+                libgtest-dev libpng-dev libtiff-dev libopencolorio-dev libgl-dev libegl-dev
                 locales)
 
 # Installs those of the named packages that are missing.
@@ -13,7 +14,7 @@ require_packages() {
     command -v dpkg-query >/dev/null || return 0
     local package missing=() as_root=()
     for package in "$@"; do
-        [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] || missing+=("$package")
+        [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
     ((EUID == 0)) || as_root=(sudo)
