@@ -1,5 +1,6 @@
 // What pixel functions compute with. Their type F is float, or Lanes: LANE_COUNT neighbouring pixels of one row.
-// Arithmetic, comparisons, && and || work on both, and a plain number may stand beside lanes.
+// DoubleLanes is twice as many, for the long chains of the colour steps (see lane_pair.h).
+// Arithmetic, comparisons, && and || work on all of them, and a plain number may stand beside lanes.
 #pragma once
 
 #include <array>
@@ -11,12 +12,13 @@
 #include "base/pixel_code.h"
 
 #if KORNAVALE_LANES > 1
-#include "base/lanes_x86.h"
+#include "base/lane_pair.h"
 #endif
 
 namespace kornavale {
 
 inline constexpr int WIDEST_LANE_COUNT = 16;
+inline constexpr int WIDEST_DOUBLE_LANES = 2 * WIDEST_LANE_COUNT;
 
 // A short table for Lookup, padded so that the widest lanes can keep it in registers.
 template <int Entries>
@@ -32,16 +34,32 @@ using LaneUints = std::uint32_t;
 
 inline constexpr int LANE_COUNT = KORNAVALE_LANES;
 
-// The types with as many lanes as T.
+// The type with as many lanes as T: Scalar for one, Group for LANE_COUNT.
+template <class T, class Scalar, class Group>
+struct SameWidth {
+    using Type = std::conditional_t<std::is_arithmetic_v<T>, Scalar, Group>;
+};
+
+#if KORNAVALE_LANES == 1
+using DoubleLanes = float;
+#else
+using DoubleLanes = LanePair<Lanes>;
+
+template <class T, class Scalar, class Group>
+struct SameWidth<LanePair<T>, Scalar, Group> {
+    using Type = LanePair<Group>;
+};
+#endif
+
 template <class T>
-using FloatOf = std::conditional_t<std::is_arithmetic_v<T>, float, Lanes>;
+using FloatOf = typename SameWidth<T, float, Lanes>::Type;
 template <class T>
-using IntOf = std::conditional_t<std::is_arithmetic_v<T>, std::int32_t, LaneInts>;
+using IntOf = typename SameWidth<T, std::int32_t, LaneInts>::Type;
 template <class T>
-using UintOf = std::conditional_t<std::is_arithmetic_v<T>, std::uint32_t, LaneUints>;
+using UintOf = typename SameWidth<T, std::uint32_t, LaneUints>::Type;
 // What a comparison gives.
 template <class T>
-using MaskOf = std::conditional_t<std::is_arithmetic_v<T>, bool, LaneInts>;
+using MaskOf = typename SameWidth<T, bool, LaneInts>::Type;
 
 template <class To, class From>
 KORNAVALE_PIXEL To BitCast(From from) {

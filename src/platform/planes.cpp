@@ -5,9 +5,10 @@
 namespace kornavale {
 namespace {
 
-// An odd number of cache lines, so that the rows and planes read together do not all fall into the same cache sets.
+// Whole lanes, and an odd number of cache lines: the rows and planes read together then fall into different cache sets.
 std::size_t Staggered(std::size_t floats) {
-    return (DivideRoundingUp<std::size_t>(floats, WIDEST_LANE_COUNT) | 1) * WIDEST_LANE_COUNT;
+    constexpr std::size_t CACHE_LINE_FLOATS = 16;
+    return RoundUpToMultiple<std::size_t>(floats, WIDEST_DOUBLE_LANES) + CACHE_LINE_FLOATS;
 }
 
 }  // namespace

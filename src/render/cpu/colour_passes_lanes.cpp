@@ -17,18 +17,18 @@ std::unique_ptr<TilePass> MakeFetchPass(const RenderSettings& settings) {
 }
 
 std::unique_ptr<TilePass> MakeDecodeBalancePass(const PixelSettings& settings) {
-    return MakePixelPass(
-        [&settings](const Rgb<Lanes>& source, int, int) { return DecodeBalancePixel(settings, source); });
+    return MakePixelPass<DoubleLanes>(
+        [&settings](const Rgb<DoubleLanes>& source, int, int) { return DecodeBalancePixel(settings, source); });
 }
 
 std::unique_ptr<TilePass> MakeLookPass(const PixelSettings& settings) {
-    return MakePixelPass(
-        [&settings](const Rgb<Lanes>& pixel, int x, int y) { return LookSegmentPixel(settings, pixel, x, y); });
+    return MakePixelPass<DoubleLanes>(
+        [&settings](const Rgb<DoubleLanes>& pixel, int x, int y) { return LookSegmentPixel(settings, pixel, x, y); });
 }
 
 std::unique_ptr<TilePass> MakeNegativePass(const PixelSettings& settings) {
     return MakeTilePass([&settings](const Tile& tile) {
-        MapTile(tile, [&](const Rgb<Lanes>& pixel, int x, int y) {
+        MapTile<DoubleLanes>(tile, [&](const Rgb<DoubleLanes>& pixel, int x, int y) {
             Store(tile.preNegative.Row(y - tile.rect.top), x - tile.rect.left, pixel);
             return NegativeDensityPixel(pixel, settings.film.curves, settings.ws);
         });
@@ -37,15 +37,15 @@ std::unique_ptr<TilePass> MakeNegativePass(const PixelSettings& settings) {
 
 std::unique_ptr<TilePass> MakePrintPass(const PixelSettings& settings) {
     return MakeTilePass([&settings](const Tile& tile) {
-        MapTile(tile, [&](const Rgb<Lanes>& densities, int x, int y) {
-            return PrintStockPixel(PreNegativePixel(tile, x, y), densities, settings.film, settings.ws);
+        MapTile<DoubleLanes>(tile, [&](const Rgb<DoubleLanes>& densities, int x, int y) {
+            return PrintStockPixel(PreNegativePixel<DoubleLanes>(tile, x, y), densities, settings.film, settings.ws);
         });
     });
 }
 
 std::unique_ptr<TilePass> MakeFadePass(const PixelSettings& settings) {
-    return MakePixelPass(
-        [&settings](const Rgb<Lanes>& pixel, int, int) { return FadePixel(pixel, settings.fade, settings.ws); });
+    return MakePixelPass<DoubleLanes>(
+        [&settings](const Rgb<DoubleLanes>& pixel, int, int) { return FadePixel(pixel, settings.fade, settings.ws); });
 }
 
 KORNAVALE_PIXEL_END

@@ -17,7 +17,7 @@ class TileGrid {
 public:
     TileGrid(FrameSize frame, Rect area) : frame_(frame) {
         const int columns = DivideRoundingUp(frame.width, LARGEST_TILE.width);
-        tile_ = {RoundUpToMultiple(DivideRoundingUp(frame.width, columns), WIDEST_LANE_COUNT), LARGEST_TILE.height};
+        tile_ = {RoundUpToMultiple(DivideRoundingUp(frame.width, columns), WIDEST_DOUBLE_LANES), LARGEST_TILE.height};
         if (area.IsEmpty()) return;
         cells_ = {area.left / tile_.width, area.top / tile_.height, DivideRoundingUp(area.right, tile_.width),
                   DivideRoundingUp(area.bottom, tile_.height)};

@@ -17,12 +17,12 @@ KORNAVALE_ROW_LOOP void VisitTile(const Tile& tile, const Visit visit) {
 }
 
 // Replaces the picture by change(pixel, x, y).
-template <class Change>
+template <class F = Lanes, class Change>
 KORNAVALE_ROW_LOOP void MapTile(const Tile& tile, const Change change) {
     const Rect rect = tile.rect;
     for (int y = rect.top; y < rect.bottom; ++y) {
         const RgbRow row = tile.picture.Row(y - rect.top);
-        for (int i = 0; i < rect.Width(); i += LANE_COUNT) Store(row, i, change(Load<Lanes>(row, i), rect.left + i, y));
+        for (int i = 0; i < rect.Width(); i += LANES_IN<F>) Store(row, i, change(Load<F>(row, i), rect.left + i, y));
     }
 }
 
@@ -35,8 +35,9 @@ void FillTile(const Tile& tile, const Make make) {
 // The lane group at (x, y) of a whole-frame image. Unlike At, only for the positions that the loops above hand out.
 inline Rgb<Lanes> OwnPixel(const ImageView& frame, int x, int y) { return Load<Lanes>(frame.Row(y), x); }
 
-inline Rgb<Lanes> PreNegativePixel(const Tile& tile, int x, int y) {
-    return OwnPixel(tile.preNegative, x - tile.rect.left, y - tile.rect.top);
+template <class F = Lanes>
+Rgb<F> PreNegativePixel(const Tile& tile, int x, int y) {
+    return Load<F>(tile.preNegative.Row(y - tile.rect.top), x - tile.rect.left);
 }
 
 // A pass that is nothing but apply(tile).
@@ -51,9 +52,9 @@ std::unique_ptr<TilePass> MakeTilePass(Function apply) {
 }
 
 // A pass that is nothing but change(pixel, x, y).
-template <class Change>
+template <class F = Lanes, class Change>
 std::unique_ptr<TilePass> MakePixelPass(Change change) {
-    return MakeTilePass([change](const Tile& tile) { MapTile(tile, change); });
+    return MakeTilePass([change](const Tile& tile) { MapTile<F>(tile, change); });
 }
 
 KORNAVALE_PIXEL_END
