@@ -21,7 +21,8 @@ inline constexpr bool IS_LANE_PAIR<LanePair<Group>> = true;
 
 // Pairs, with plain numbers among them at most.
 template <class... Operands>
-concept PairOperands = (IS_LANE_PAIR<Operands> || ...) && ((IS_LANE_PAIR<Operands> || std::is_arithmetic_v<Operands>)&&...);
+concept PairOperands = (IS_LANE_PAIR<Operands> || ...) &&
+                       ((IS_LANE_PAIR<Operands> || std::is_arithmetic_v<Operands>)&&...);
 
 template <class Function, class... Operands>
 inline auto OnBothGroups(Function function, Operands... operands) {
@@ -59,10 +60,10 @@ KORNAVALE_PAIR_OPERATOR(==) KORNAVALE_PAIR_OPERATOR(!=) KORNAVALE_PAIR_OPERATOR(
 KORNAVALE_PAIR_OPERATOR(&)  KORNAVALE_PAIR_OPERATOR(<<) KORNAVALE_PAIR_OPERATOR(>>)
 #undef KORNAVALE_PAIR_FUNCTION
 #undef KORNAVALE_PAIR_OPERATOR
-// clang-format on
+    // clang-format on
 
-template <class Group>
-inline LanePair<Group> operator-(LanePair<Group> pair) {
+    template <class Group>
+    inline LanePair<Group> operator-(LanePair<Group> pair) {
     return {-pair.left, -pair.right};
 }
 
@@ -72,7 +73,8 @@ inline void operator+=(LanePair<Group>& pair, B addend) {
 }
 
 template <class A, class B>
-requires PairOperands<LanePair<LaneInts>, A, B> inline auto Select(LanePair<LaneInts> mask, A whenSet, B otherwise) {
+requires PairOperands<LanePair<LaneInts>, A, B>
+inline auto Select(LanePair<LaneInts> mask, A whenSet, B otherwise) {
     return OnBothGroups([](LaneInts set, auto x, auto y) { return set ? x : y; }, mask, whenSet, otherwise);
 }
 
