@@ -134,11 +134,13 @@ TEST_F(OfxRender, RoundsTheTimeToAFrameAndSurvivesAnyTime) {
 }
 
 TEST_F(OfxRender, TurnsHighQualityOffInADraft) {
-    instance.Set("p93=1 p95=200 p55=3 p4=1");
-    const Picture draft = Render({{DRAFT, {1}}});
-    EXPECT_FALSE(draft == Render());
-    instance.Set("p4=0");
-    EXPECT_TRUE(draft == Render());
+    const Shot shot = Shot(PictureCase("optics/halation-bloom")).Read("size=480x270 p55=3 p4=1");
+    Instance glowing(host, shot);
+    Picture draft(shot.size);
+    EXPECT_EQ(glowing.Render(draft, {{DRAFT, {1}}}), OfxStatus::Ok);
+    EXPECT_FALSE(draft == glowing.Render());
+    glowing.Set("p4=0");
+    EXPECT_TRUE(draft == glowing.Render());
 }
 
 TEST_F(OfxRender, AsksForAndFetchesNeighboursOnlyWhenTheyAreUsed) {
