@@ -12,13 +12,27 @@ KORNAVALE_PIXEL Rgb<float> SecondSegmentPixel(const PixelSettings& settings, Rgb
     return NegativeAndPrintPixel(pixel, settings.film, settings.ws);
 }
 
+KORNAVALE_PIXEL DirtCover<float> DirtCoverAt(const PixelSettings& settings, int x, int y, Specks wanted) {
+    const TextureShift shift = settings.weave.textureShift;
+    return DirtField(ToFloat(x) + shift.dx, ToFloat(y) + shift.dy, settings.dirt, wanted);
+}
+
+// The density path's grain and dirt on the negative.
+KORNAVALE_PIXEL Rgb<float> TextureInDensityPixel(const PixelSettings& settings, const Rgb<float>&, Rgb<float> densities,
+                                                 int x, int y) {
+    if (!settings.dirtOnNegative) return densities;
+    return DirtLogExposure(densities, DirtCoverAt(settings, x, y, Specks::Light), settings.dirt);
+}
+
 // The density path's print, and the grain after it.
 KORNAVALE_PIXEL Rgb<float> PrintSegmentPixel(const PixelSettings& settings, const Rgb<float>& preNegative,
                                              const Rgb<float>& densities, int, int) {
     return PrintStockPixel(preNegative, densities, settings.film, settings.ws);
 }
 
-KORNAVALE_PIXEL Rgb<float> DirtAndFadePixel(const PixelSettings& settings, Rgb<float> pixel, int, int) {
+KORNAVALE_PIXEL Rgb<float> DirtAndFadePixel(const PixelSettings& settings, Rgb<float> pixel, int x, int y,
+                                            Specks wanted) {
+    if (settings.dirtOn) pixel = DirtPixel(pixel, DirtCoverAt(settings, x, y, wanted), settings.dirt, settings.ws);
     return FadePixel(pixel, settings.fade, settings.ws);
 }
 

@@ -12,6 +12,7 @@
 #include "colour/output.h"
 #include "colour/stock.h"
 #include "diagnostics/show.h"
+#include "stages/dirt.h"
 #include "stages/flicker.h"
 #include "stages/gate_weave.h"
 #include "stages/local_contrast.h"
@@ -74,6 +75,8 @@ struct PixelSettings {
     LocalContrastPlan localContrast;
 
     bool dirtOn = false;
+    bool dirtOnNegative = false;  // the light specks go into the densities, where there are any
+    DirtPlan dirt;
 
     FlickerPlan flicker;
 
@@ -81,6 +84,11 @@ struct PixelSettings {
     ShowParams show;
 
     constexpr bool GrainIsAt(GrainPosition position) const { return grainOn && grainPosition == position; }
+    constexpr bool HasTextureOnNegative() const { return GrainIsAt(GrainPosition::Negative) || dirtOnNegative; }
+    // The specks that are left for after the print.
+    constexpr Specks SpecksOnPrint(bool afterDensityPath) const {
+        return afterDensityPath && dirtOnNegative ? Specks::Dark : Specks::Both;
+    }
 };
 
 static_assert(std::is_trivially_copyable_v<PixelSettings>);

@@ -8,7 +8,14 @@ namespace kornavale {
 Rgb<float> PointChainPixel(const PixelSettings& settings, const Rgb<float>& source, int x, int y) {
     if (settings.bypass) return source;
     Rgb<float> pixel = LookSegmentPixel(settings, DecodeBalancePixel(settings, source), x, y);
-    pixel = DirtAndFadePixel(settings, SecondSegmentPixel(settings, pixel, x, y), x, y);
+    const bool inDensity = settings.film.PrintIsLive() && settings.HasTextureOnNegative();
+    if (inDensity) {
+        const Rgb<float> densities = NegativeDensityPixel(pixel, settings.film.curves, settings.ws);
+        pixel = PrintSegmentPixel(settings, pixel, TextureInDensityPixel(settings, pixel, densities, x, y), x, y);
+    } else {
+        pixel = SecondSegmentPixel(settings, pixel, x, y);
+    }
+    pixel = DirtAndFadePixel(settings, pixel, x, y, settings.SpecksOnPrint(inDensity));
     return FinishPixel(settings, pixel, source, x, y, settings.masterStrength);
 }
 

@@ -15,6 +15,8 @@ struct StageParams {
     VignetteParams vignette;
 
     LocalContrastParams localContrast;
+
+    DirtParams dirt;
 };
 
 // What the host declares the source's colour to be.

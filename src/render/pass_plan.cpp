@@ -5,8 +5,6 @@
 namespace kornavale {
 namespace {
 
-bool HasTextureOnNegative(const PixelSettings& settings) { return settings.GrainIsAt(GrainPosition::Negative); }
-
 std::vector<Pass> PicturePasses(const PixelSettings& settings, FilmRoute route) {
     std::vector<Pass> passes = {Pass::FirstSegment};
     const auto addIf = [&](bool wanted, Pass pass) {
@@ -25,7 +23,7 @@ std::vector<Pass> PicturePasses(const PixelSettings& settings, FilmRoute route) 
         passes.push_back(Pass::Negative);
         addIf(settings.adjacencyOn, Pass::AdjacencyInDensity);
         addIf(settings.dyeCloudOn, Pass::DyeCloudsInDensity);
-        addIf(HasTextureOnNegative(settings), Pass::TextureInDensity);
+        addIf(settings.HasTextureOnNegative(), Pass::TextureInDensity);
         addIf(settings.printSoftnessOn, Pass::PrintSoftness);
         passes.push_back(Pass::Print);
     }
@@ -59,7 +57,7 @@ FilmRoute WantedRoute(const PixelSettings& settings) {
     const DiagCode code = settings.show.diagCode;
     const bool showsFilmPathMap = code == DiagCode::AdjacencyMap || code == DiagCode::DyeClouds;
     const bool actsOnDensities =
-        settings.adjacencyOn || settings.dyeCloudOn || HasTextureOnNegative(settings) || settings.printSoftnessOn;
+        settings.adjacencyOn || settings.dyeCloudOn || settings.HasTextureOnNegative() || settings.printSoftnessOn;
     const bool wanted = settings.film.PrintIsLive() && actsOnDensities && !showsFilmPathMap;
     return wanted ? FilmRoute::DensityPath : FilmRoute::FilmPath;
 }

@@ -57,6 +57,10 @@ void ReadStages(const HostParamArray& params, RenderSettings& settings) {
     settings.localContrastOn = params.Checked(Param::LocalContrast);
     stages.localContrast = ReadLocalContrast(params);
 
+    settings.dirtOn = params.Checked(Param::Dirt);
+    stages.dirt = ReadDirt(params, settings.frameNumber);
+    settings.dirtOnNegative = settings.dirtOn && IsDirtActive(stages.dirt);
+
     settings.flicker = SetupFlicker(params, settings.frameNumber, settings.frameRate);
 }
 
@@ -66,6 +70,7 @@ void PlanStages(RenderSettings& settings) {
     settings.weave = PlanGateWeave(stages.weave, settings.frameNumber, frame);
     if (settings.vignetteOn) settings.vignette = PlanVignette(stages.vignette, frame);
     if (settings.localContrastOn) settings.localContrast = PlanLocalContrast(stages.localContrast, frame, settings.ws);
+    if (settings.dirtOn) settings.dirt = PlanDirt(stages.dirt, frame);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ std::unique_ptr<TilePass> MakePrintPass(const PixelSettings& settings);
 std::unique_ptr<TilePass> MakeFadePass(const PixelSettings& settings);
 
 std::unique_ptr<TilePass> MakeLocalContrastPass(const PixelSettings& settings);
+std::unique_ptr<TilePass> MakeDirtPass(const PixelSettings& settings, Specks wanted);
+std::unique_ptr<TilePass> MakeDirtInDensityPass(const PixelSettings& settings);
 
 std::unique_ptr<TilePass> MakeOutputPass(const RenderSettings& settings, const OutputTarget& target);
 
