@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "adobe_host/effect_host.h"
 #include "base/lane_width.h"
 #include "base/worker_pool.h"
 #include "ofx_host/timing.h"
@@ -49,13 +50,25 @@ Request ReadRequest(std::span<char*> arguments) {
     return request;
 }
 
-void PrintCost(const Shot& workload, int laneWidth, std::optional<int> threads) {
-    UseLaneWidth(laneWidth);
-    if (threads) StartWorkerPool(*threads);
+ofx_host::FrameCost CostInOfxHost(const Shot& workload) {
     const ofx_host::Host host(*OfxGetPlugin(0));
     ofx_host::Instance instance(host, workload);
     Picture output(workload.size);
-    const ofx_host::FrameCost cost = TimeRenders(instance, output);
+    return TimeRenders(instance, output);
+}
+
+ofx_host::FrameCost CostInPremiere(const Shot& workload) {
+    adobe_host::EffectHost host(ae::EffectMain, ae::Application::Premiere);
+    host.Open(workload);
+    adobe_host::Frame output(Picture(workload.size), host.format);
+    return ofx_host::TimeRenders([&] { return host.Render(output) == Status::Ok; });
+}
+
+void PrintCost(const Shot& workload, int laneWidth, std::optional<int> threads) {
+    UseLaneWidth(laneWidth);
+    if (threads) StartWorkerPool(*threads);
+    const ofx_host::FrameCost cost =
+        workload.name.ends_with("-premiere") ? CostInPremiere(workload) : CostInOfxHost(workload);
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%-16s %5d %9.1f %9.1f %9.1f %9ld\n", workload.name.c_str(), laneWidth, cost.milliseconds,

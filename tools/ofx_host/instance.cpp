@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "hosts/ofx/rounding.h"
+#include "hosts/common/host_numbers.h"
 
 namespace kornavale::ofx_host {
 namespace {
@@ -118,7 +118,7 @@ Picture& Instance::Source(int frame) {
 
 Properties Instance::FetchImage(const std::string& clip, double time) {
     if (clip == "Output" && !renderTarget) return {};
-    Properties image = ImageOf(clip == "Output" ? *renderTarget : Source(ofx::NearestInteger(time)));
+    Properties image = ImageOf(clip == "Output" ? *renderTarget : Source(NearestInteger(time)));
     if (onFetch) onFetch(clip, time, image);
     return image;
 }

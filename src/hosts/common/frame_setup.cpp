@@ -1,9 +1,19 @@
 #include "hosts/common/frame_setup.h"
 
+#include "chain/point_chain.h"
 #include "render/cpu/render_cpu.h"
 #include "settings/build_settings.h"
 
 namespace kornavale {
+
+int TemporalRadiusWanted(const std::function<double(Param)>& valueOf) {
+    HostParamArray params;
+    for (const Param param : {Param::ChromaDenoise, Param::TemporalStrength, Param::TemporalFrames}) {
+        params.Set(param, valueOf(param));
+    }
+    const bool active = params.Checked(Param::ChromaDenoise) && params.Slider(Param::TemporalStrength) > 0;
+    return active ? params.Index(Param::TemporalFrames) + 1 : 0;
+}
 
 void CompleteSettingsForFrame(RenderSettings& settings, const HostFrame& source) {
     settings.source = source;
@@ -11,8 +21,10 @@ void CompleteSettingsForFrame(RenderSettings& settings, const HostFrame& source)
     FinalizeSettingsForFrame(settings, source.size);
 }
 
-Status AnalyseAndRenderOnCpu(RenderSettings& settings, const HostFrame& output, Rect rect) {
-    return RenderFrameCpu(settings, output, rect);
+Status AnalyseAndRenderOnCpu(RenderSettings& settings, const HostFrame& output, Rect rect,
+                             const PointChainRenderer& renderPointChain) {
+    const bool byPoints = renderPointChain && !NeedsSpatialStages(settings);
+    return byPoints ? renderPointChain() : RenderFrameCpu(settings, output, rect);
 }
 
 }  // namespace kornavale

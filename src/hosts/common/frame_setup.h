@@ -1,6 +1,8 @@
 // The steps between BuildRenderSettings and the finished frame, which are the same in every host.
 #pragma once
 
+#include <functional>
+
 #include "base/status.h"
 #include "chain/render_settings.h"
 
@@ -14,10 +16,17 @@ constexpr int NeighbourSlotsWanted(const RenderSettings& settings) {
     return settings.temporalOn && !settings.temporalReason ? 2 * settings.temporalFrames : 0;
 }
 
+// How many frames on either side the temporal denoise would read, for a host that asks before the render.
+int TemporalRadiusWanted(const std::function<double(Param)>& valueOf);
+
 // Completes built settings for this source frame, and empties their neighbour slots.
 void CompleteSettingsForFrame(RenderSettings& settings, const HostFrame& source);
 
+// A host's own way to render a look that needs no spatial stage.
+using PointChainRenderer = std::function<Status()>;
+
 // Runs the analyses that the settings ask for, then renders. The output shows `rect` of the frame.
-Status AnalyseAndRenderOnCpu(RenderSettings& settings, const HostFrame& output, Rect rect);
+Status AnalyseAndRenderOnCpu(RenderSettings& settings, const HostFrame& output, Rect rect,
+                             const PointChainRenderer& renderPointChain = {});
 
 }  // namespace kornavale

@@ -1,7 +1,7 @@
 #include "hosts/ofx/param_set.h"
 
+#include "hosts/common/host_numbers.h"
 #include "hosts/ofx/host.h"
-#include "hosts/ofx/rounding.h"
 
 namespace kornavale::ofx {
 namespace {

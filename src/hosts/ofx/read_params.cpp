@@ -1,14 +1,11 @@
 #include "hosts/ofx/read_params.h"
 
-#include "base/maths.h"
+#include "hosts/common/host_numbers.h"
 #include "hosts/ofx/host.h"
 #include "settings/build_settings.h"
 
 namespace kornavale::ofx {
 namespace {
-
-// As far out as the other hosts' fixed-point numbers reach.
-constexpr float FARTHEST_PIXEL = 32767;
 
 // In fractions of the frame, from its top left.
 struct FramePoint {
@@ -38,8 +35,7 @@ std::optional<FramePoint> ReadSamplePoint(Effect instance, double time) {
 }
 
 PixelPoint InPixels(FramePoint point, FrameSize size) {
-    return {Clamp(point.across * size.width, -FARTHEST_PIXEL, FARTHEST_PIXEL),
-            Clamp(point.down * size.height, -FARTHEST_PIXEL, FARTHEST_PIXEL)};
+    return {WithinReach(point.across * size.width), WithinReach(point.down * size.height)};
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
 #include "hosts/ofx/render.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "hosts/common/frame_setup.h"
+#include "hosts/common/host_numbers.h"
 #include "hosts/ofx/colourspace.h"
 #include "hosts/ofx/image.h"
 #include "hosts/ofx/read_params.h"
-#include "hosts/ofx/rounding.h"
-#include "params/host_param_array.h"
 
 namespace kornavale::ofx {
 namespace {
@@ -29,17 +27,12 @@ std::optional<TemporalStatus> TemporalReason(PropertySet inArgs) {
 // How many frames on either side the temporal denoise would read.
 int TemporalRadius(Effect instance, PropertySet inArgs, double time) {
     if (TemporalReason(inArgs)) return 0;
-    HostParamArray params;
-    for (const Param param : {Param::ChromaDenoise, Param::TemporalStrength, Param::TemporalFrames}) {
-        params.Set(param, instance.Params().Get(param, time));
-    }
-    const bool active = params.Checked(Param::ChromaDenoise) && params.Slider(Param::TemporalStrength) > 0;
-    return active ? params.Index(Param::TemporalFrames) + 1 : 0;
+    return TemporalRadiusWanted([&](Param param) { return instance.Params().Get(param, time); });
 }
 
 float RenderScale(PropertySet inArgs) {
     const auto [across, down] = inArgs.Get(property::RENDER_SCALE).value_or(std::array{1.0, 1.0});
-    return across > 0 && down > 0 ? static_cast<float>(std::sqrt(across * down)) : 1;
+    return RenderScaleOf(across, down);
 }
 
 void* PixelAt(const HostFrame& frame, int x, int y) {

@@ -1,0 +1,88 @@
+// The front door for After Effects and Premiere Pro. What it declares must agree with pipl.rc.in, which the hosts read
+// before they load the file.
+#include <string>
+
+#include "base/product.h"
+#include "hosts/ae/failure.h"
+#include "hosts/ae/params_setup.h"
+#include "hosts/ae/premiere_render.h"
+#include "hosts/ae/smart_render.h"
+#include "hosts/ae/suite_scope.h"
+#include "hosts/common/lifetime.h"
+
+namespace kornavale::ae {
+namespace {
+
+// Saved projects find the effect by this name, so it never changes.
+constexpr char MATCH_NAME[] = "KRNV Kornavale";
+constexpr std::int32_t EFFECT_KIND = 0x65464B54;
+constexpr std::int32_t API_MAJOR = 13;
+constexpr std::int32_t API_MINOR = 29;
+constexpr std::int32_t RESERVED_INFO = 8;
+
+// The hosts' version word has only four bits for the minor number, and ends in a build number.
+constexpr std::uint32_t VERSION_WORD = VERSION_MAJOR << 19 | VERSION_MINOR % 16 << 15 | VERSION_PATCH << 11 | 1;
+
+constexpr char ABOUT_TEXT[] =
+    "\rKornavale — full 17-module film-emulation chain.\r"
+    "What Kornavale guarantees, and gates: at Master Strength 0 the render is your original image with only the "
+    "camera decode and the Output transform applied — bit for bit, not approximately, on every working space and "
+    "every output mode.";
+
+Status About(const InData& in, OutData& out) {
+    const std::string text = std::string(PRODUCT_NAME) + ", v" + std::to_string(VERSION_MAJOR) + '.' +
+                             std::to_string(VERSION_MINOR) + '\r' + ABOUT_TEXT;
+    in.utils->print(out.message, "%s", text.substr(0, sizeof out.message - 1).c_str());
+    return Status::Ok;
+}
+
+// Premiere renders in 8 bits unless it is offered something else, and checks layers out in 8 bits even then.
+void AskPremiereForFloat(const InData& in, OutData& out) {
+    const AefxSuiteScope formats(in, out, PIXEL_FORMAT_SUITE);
+    static_cast<void>(formats->clearSupportedPixelFormats(in.effectRef));
+    ThrowIfFailed(formats->addSupportedPixelFormat(in.effectRef, PixelFormat::BgraFloat));
+    if (const OptionalSuiteScope utility(in, UTILITY_SUITE); utility) {
+        static_cast<void>(utility->wantCheckedOutFramesInRenderFormat(in.effectRef));
+    }
+}
+
+Status GlobalSetup(const InData& in, OutData& out) {
+    out.version = VERSION_WORD;
+    out.flags = DEEP_COLOUR_AWARE | WIDE_TIME_INPUT;
+    out.flags2 = SUPPORTS_THREADED_RENDERING | FLOAT_COLOUR_AWARE | SUPPORTS_SMART_RENDER | GROUPS_OBEY_START_COLLAPSED;
+    if (in.application == Application::Premiere) {
+        AskPremiereForFloat(in, out);
+    } else {
+        out.flags2 |= SUPPORTS_GPU_RENDER | SUPPORTS_DIRECTX_RENDERING;
+    }
+    StartUp();
+    return Status::Ok;
+}
+
+Status Dispatch(Command command, const InData* in, OutData* out, ParamDef** params, LayerDef* output, void* extra) {
+    switch (command) {
+        case Command::About: return About(*in, *out);
+        case Command::GlobalSetup: return GlobalSetup(*in, *out);
+        case Command::GlobalSetdown: ShutDown(); break;
+        case Command::ParamsSetup: return ParamsSetup(*in, *out);
+        case Command::Render: return RenderPremiere(*in, params, output);
+        case Command::SmartPreRender: return SmartPreRender(*in, *static_cast<PreRenderExtra*>(extra));
+        case Command::SmartRender: return SmartRender(*in, *out, *static_cast<SmartRenderExtra*>(extra));
+        default: break;
+    }
+    return Status::Ok;
+}
+
+}  // namespace
+
+Status PluginDataEntryFunction2(void* token, RegisterEffect registerEffect, const BasicSuite*, const char*,
+                                const char*) {
+    return registerEffect(token, PRODUCT_NAME, MATCH_NAME, PRODUCT_NAME, "EffectMain", EFFECT_KIND, API_MAJOR,
+                          API_MINOR, RESERVED_INFO, KORNAVALE_HELP_ADDRESS);
+}
+
+Status EffectMain(Command command, InData* in, OutData* out, ParamDef** params, LayerDef* output, void* extra) {
+    return StatusOf([&] { return Dispatch(command, in, out, params, output, extra); });
+}
+
+}  // namespace kornavale::ae

@@ -1,0 +1,41 @@
+// The host's pictures and times, in our terms.
+#pragma once
+
+#include <optional>
+
+#include "chain/render_settings.h"
+#include "hosts/ae/api.h"
+
+namespace kornavale::ae {
+
+constexpr FrameSize SizeOf(const LayerDef& world) { return {world.width, world.height}; }
+
+constexpr FrameSize LayerSize(const InData& in) { return {in.width, in.height}; }
+
+constexpr HostFrame FrameOf(const LayerDef& world, HostPixelFormat format) {
+    return {world.data, world.rowBytes, format, SizeOf(world)};
+}
+
+// For the three depths that After Effects renders in on the CPU.
+constexpr std::optional<HostPixelFormat> CpuFormatOf(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Argb8: return HostPixelFormat::Argb8;
+        case PixelFormat::Argb16: return HostPixelFormat::Argb16;
+        case PixelFormat::ArgbFloat: return HostPixelFormat::ArgbFloat;
+        default: return std::nullopt;
+    }
+}
+
+// A still image has no frames to count.
+constexpr std::optional<int> FrameNumber(const InData& in) {
+    return in.timeStep > 0 ? std::optional(in.currentTime / in.timeStep) : std::nullopt;
+}
+
+inline void SetFrameTime(const InData& in, RenderSettings& settings) {
+    const std::optional<int> frame = FrameNumber(in);
+    if (!frame) return;
+    settings.frameNumber = *frame;
+    settings.frameRate = static_cast<float>(in.timeScale) / static_cast<float>(in.timeStep);
+}
+
+}  // namespace kornavale::ae

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "hosts/ae/api.h"
+#include "params/host_param_array.h"
+#include "params/param_accessor.h"
+
+namespace kornavale::ae {
+
+// The host's parameter records, valid during one command. The host takes what was set when the command returns.
+class ParamList {
+public:
+    explicit ParamList(ParamDef* const* records) : records_(records) {}
+
+    // As for ParamAccessor.
+    double Get(const ParamRow& row) const;
+    void Set(const ParamRow& row, double value) const;
+    ParamAccessor Accessor() const;
+
+    PixelPoint SamplePoint() const;
+    void SetSamplePoint(PixelPoint point) const;
+
+    HostParamArray ReadAll() const;
+
+private:
+    ParamDef* const* records_;
+};
+
+}  // namespace kornavale::ae

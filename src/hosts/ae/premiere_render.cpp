@@ -1,0 +1,27 @@
+#include "hosts/ae/premiere_render.h"
+
+#include "hosts/ae/frames.h"
+#include "hosts/ae/param_list.h"
+#include "hosts/common/frame_setup.h"
+#include "render/cpu/render_cpu.h"
+#include "settings/build_settings.h"
+
+namespace kornavale::ae {
+
+Status RenderPremiere(const InData& in, ParamDef* const* params, const LayerDef* output) {
+    if (in.application != Application::Premiere) return Status::Ok;
+    if (!params[INPUT_LAYER] || !output) return Status::UnusableFrame;
+    const HostFrame source = FrameOf(params[INPUT_LAYER]->layer, HostPixelFormat::BgraFloat);
+    const HostFrame target = FrameOf(*output, HostPixelFormat::BgraFloat);
+    if (!source || !target || source.size.IsEmpty() || source.size != target.size) return Status::UnusableFrame;
+
+    RenderSettings settings;
+    SetFrameTime(in, settings);
+    settings.temporalReason = TemporalStatus::SoftwarePath;
+    BuildRenderSettings(ParamList(params).ReadAll(), settings);
+    CompleteSettingsForFrame(settings, source);
+    return AnalyseAndRenderOnCpu(settings, target, WholeFrame(target.size),
+                                 [&] { return RenderPointChainCpu(settings, target); });
+}
+
+}  // namespace kornavale::ae

@@ -1,0 +1,97 @@
+#include <utility>
+#include <vector>
+
+#include "hosts/ae/failure.h"
+#include "hosts/ae/frames.h"
+#include "hosts/ae/param_list.h"
+#include "hosts/ae/smart_render.h"
+#include "hosts/common/frame_setup.h"
+#include "hosts/common/host_numbers.h"
+#include "settings/build_settings.h"
+
+namespace kornavale::ae {
+namespace {
+
+void FreePreRenderData(void* data) { delete static_cast<PreRenderData*>(data); }
+
+// 1 when the host gives no ratio.
+double ValueOf(Ratio ratio) { return ratio.denominator ? static_cast<double>(ratio.numerator) / ratio.denominator : 1; }
+
+bool IsFullQuality(const InData& in) {
+    return in.quality >= Quality::High && ValueOf(in.downsampleX) == 1 && ValueOf(in.downsampleY) == 1;
+}
+
+// This command gets no parameter list: each value is checked out at the frame's time.
+HostParamArray CheckOutParams(const InData& in) {
+    std::vector<ParamDef> records(HOST_PARAM_COUNT);
+    std::array<ParamDef*, HOST_PARAM_COUNT> held = {};
+    Status status = Status::Ok;
+    for (int index = 1; index < HOST_PARAM_COUNT && status == Status::Ok; ++index) {
+        status =
+            in.interact.checkoutParam(in.effectRef, index, in.currentTime, in.timeStep, in.timeScale, &records[index]);
+        if (status == Status::Ok) held[index] = &records[index];
+    }
+    const HostParamArray params = ParamList(held.data()).ReadAll();
+    for (ParamDef* record : held) {
+        if (record) status = FirstFailure(status, in.interact.checkinParam(in.effectRef, record));
+    }
+    ThrowIfFailed(status);
+    return params;
+}
+
+void BuildSettings(const InData& in, RenderSettings& settings) {
+    HostParamArray params = CheckOutParams(in);
+    SetFrameTime(in, settings);
+    if (!IsFullQuality(in)) {
+        settings.temporalReason = TemporalStatus::BelowFullResolution;
+        params.Set(Param::HighQuality, 0);
+    }
+    BuildRenderSettings(params, settings);
+    settings.renderScale = RenderScaleOf(ValueOf(in.downsampleX), ValueOf(in.downsampleY));
+}
+
+// Glows and analyses read far from the pixel they serve, so we always ask for the whole layer.
+Status AskForLayer(const InData& in, const PreRenderExtra& extra, std::int32_t checkoutId, std::int32_t time,
+                   CheckoutResult& result) {
+    RenderRequest request = extra.input->outputRequest;
+    request.rect = WholeFrame(LayerSize(in));
+    return extra.callbacks->checkoutLayer(in.effectRef, INPUT_LAYER, checkoutId, &request, time, in.timeStep,
+                                          in.timeScale, &result);
+}
+
+void AskForNeighbours(const InData& in, const PreRenderExtra& extra, PreRenderData& data) {
+    if (!FrameNumber(in)) return;
+    for (int slot = 0; slot < NeighbourSlotsWanted(data.settings); ++slot) {
+        const std::int64_t time = in.currentTime + std::int64_t{in.timeStep} * NeighbourOffset(slot);
+        if (!std::in_range<std::int32_t>(time)) continue;
+        CheckoutResult result = {};
+        data.promisedNeighbours[slot] =
+            AskForLayer(in, extra, NeighbourCheckoutId(slot), static_cast<std::int32_t>(time), result) == Status::Ok;
+    }
+}
+
+Rect RectUnion(Rect added, Rect rect) {
+    if (rect.IsEmpty()) return added;
+    if (added.IsEmpty()) return rect;
+    return {std::min(added.left, rect.left), std::min(added.top, rect.top), std::max(added.right, rect.right),
+            std::max(added.bottom, rect.bottom)};
+}
+
+}  // namespace
+
+Status SmartPreRender(const InData& in, const PreRenderExtra& extra) {
+    PreRenderOutput& output = *extra.output;
+    auto* const data = new PreRenderData;
+    output.preRenderData = data;
+    output.deletePreRenderData = FreePreRenderData;
+    BuildSettings(in, data->settings);
+
+    CheckoutResult input = {};
+    ThrowIfFailed(AskForLayer(in, extra, INPUT_CHECKOUT_ID, in.currentTime, input));
+    output.resultRect = RectUnion(input.resultRect, output.resultRect);
+    output.maxResultRect = RectUnion(input.maxResultRect, output.maxResultRect);
+    AskForNeighbours(in, extra, *data);
+    return Status::Ok;
+}
+
+}  // namespace kornavale::ae

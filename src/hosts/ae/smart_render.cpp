@@ -1,0 +1,95 @@
+#include "hosts/ae/smart_render.h"
+
+#include "hosts/ae/failure.h"
+#include "hosts/ae/frames.h"
+#include "hosts/ae/iterate.h"
+#include "hosts/ae/suite_scope.h"
+#include "hosts/common/frame_setup.h"
+
+namespace kornavale::ae {
+namespace {
+
+// One smart render, and the worlds that it has checked out.
+class FrameRender {
+public:
+    FrameRender(const InData& in, OutData& out, const SmartRenderExtra& extra, PreRenderData& data)
+        : in_(in), out_(out), extra_(extra), data_(data) {}
+
+    Status Run() {
+        const Status status = StatusOf([&] {
+            CheckOutWorlds();
+            return RenderOnCpu();
+        });
+        return FirstFailure(status, CheckInWorlds());
+    }
+
+private:
+    void CheckOutWorlds() {
+        ThrowIfFailed(calls_.checkoutLayerPixels(in_.effectRef, INPUT_CHECKOUT_ID, &input_));
+        ThrowIfFailed(calls_.checkoutOutput(in_.effectRef, &output_));
+        if (!input_ || !output_) throw Status::UnusableFrame;
+        ThrowIfFailed(AefxSuiteScope(in_, out_, WORLD_SUITE)->getPixelFormat(input_, &format_));
+        for (int slot = 0; slot < MOST_NEIGHBOURS; ++slot) {
+            if (data_.promisedNeighbours[slot]) CheckOutNeighbour(slot);
+        }
+    }
+
+    // The temporal denoise makes do with the neighbours it gets.
+    void CheckOutNeighbour(int slot) {
+        LayerDef* world = nullptr;
+        if (calls_.checkoutLayerPixels(in_.effectRef, NeighbourCheckoutId(slot), &world) != Status::Ok || !world)
+            return;
+        if (SizeOf(*world) == SizeOf(*input_)) {
+            neighbours_[slot] = world;
+        } else {
+            ThrowIfFailed(CheckIn(NeighbourCheckoutId(slot)));
+        }
+    }
+
+    Status CheckIn(std::int32_t checkoutId) const { return calls_.checkinLayerPixels(in_.effectRef, checkoutId); }
+
+    Status CheckInWorlds() const {
+        Status status = Status::Ok;
+        for (int slot = 0; slot < MOST_NEIGHBOURS; ++slot) {
+            if (neighbours_[slot]) status = FirstFailure(status, CheckIn(NeighbourCheckoutId(slot)));
+        }
+        return FirstFailure(status, CheckIn(INPUT_CHECKOUT_ID));
+    }
+
+    // The part of the input that the output shows.
+    Rect OutputRect() const { return Moved(WholeFrame(SizeOf(*output_)), in_.outputOriginX, in_.outputOriginY); }
+    bool OutputIsWholeFrame() const { return OutputRect() == WholeFrame(SizeOf(*input_)); }
+
+    Status RenderOnCpu() {
+        const std::optional<HostPixelFormat> format = CpuFormatOf(format_);
+        if (!format || !input_->data || !output_->data) return Status::UnusableFrame;
+        CompleteSettingsForFrame(settings_, FrameOf(*input_, *format));
+        for (int slot = 0; slot < MOST_NEIGHBOURS; ++slot) {
+            if (neighbours_[slot]) settings_.neighbours[slot] = FrameOf(*neighbours_[slot], *format);
+        }
+        // The host's iterate pairs the two worlds' pixels from their top left corners, which suits only a whole frame.
+        PointChainRenderer iterate;
+        if (OutputIsWholeFrame()) iterate = [&] { return IteratePointChain(in_, out_, settings_, *input_, *output_); };
+        return AnalyseAndRenderOnCpu(settings_, FrameOf(*output_, *format), OutputRect(), iterate);
+    }
+
+    const InData& in_;
+    OutData& out_;
+    const SmartRenderExtra& extra_;
+    const SmartRenderCallbacks& calls_ = *extra_.callbacks;
+    PreRenderData& data_;
+    RenderSettings& settings_ = data_.settings;
+    LayerDef* input_ = nullptr;
+    LayerDef* output_ = nullptr;
+    std::array<LayerDef*, MOST_NEIGHBOURS> neighbours_ = {};
+    PixelFormat format_ = PixelFormat::Invalid;
+};
+
+}  // namespace
+
+Status SmartRender(const InData& in, OutData& out, const SmartRenderExtra& extra) {
+    auto* const data = static_cast<PreRenderData*>(extra.input->preRenderData);
+    return data ? FrameRender(in, out, extra, *data).Run() : Status::InternalFailure;
+}
+
+}  // namespace kornavale::ae
