@@ -12,9 +12,11 @@
 #include "colour/output.h"
 #include "colour/stock.h"
 #include "diagnostics/show.h"
+#include "stages/diffusion.h"
 #include "stages/dirt.h"
 #include "stages/flicker.h"
 #include "stages/gate_weave.h"
+#include "stages/halation.h"
 #include "stages/local_contrast.h"
 #include "stages/temporal_status.h"
 #include "stages/vignette.h"
@@ -61,10 +63,12 @@ struct PixelSettings {
     bool printSoftnessOn = false;
 
     bool halationOn = false;
+    HalationPlan halation;
 
     bool adjacencyOn = false;
 
     bool diffusionOn = false;
+    DiffusionPlan diffusion;
 
     bool dyeCloudOn = false;
 

@@ -14,6 +14,10 @@ struct StageParams {
 
     VignetteParams vignette;
 
+    HalationParams halation;
+
+    DiffusionParams diffusion;
+
     LocalContrastParams localContrast;
 
     DirtParams dirt;

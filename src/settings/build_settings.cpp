@@ -54,6 +54,12 @@ void ReadStages(const HostParamArray& params, RenderSettings& settings) {
     settings.vignetteOn = params.Checked(Param::Vignette);
     stages.vignette = ReadVignette(params);
 
+    settings.halationOn = params.Checked(Param::Halation);
+    stages.halation = ReadHalation(params);
+
+    stages.diffusion = ReadDiffusion(params);
+    settings.diffusionOn = stages.diffusion.on;
+
     settings.localContrastOn = params.Checked(Param::LocalContrast);
     stages.localContrast = ReadLocalContrast(params);
 
@@ -69,6 +75,8 @@ void PlanStages(RenderSettings& settings) {
     const FrameSize frame = settings.frame;
     settings.weave = PlanGateWeave(stages.weave, settings.frameNumber, frame);
     if (settings.vignetteOn) settings.vignette = PlanVignette(stages.vignette, frame);
+    if (settings.halationOn) settings.halation = PlanHalation(stages.halation, frame);
+    if (settings.diffusionOn) settings.diffusion = PlanDiffusion(stages.diffusion, frame, settings.ws);
     if (settings.localContrastOn) settings.localContrast = PlanLocalContrast(stages.localContrast, frame, settings.ws);
     if (settings.dirtOn) settings.dirt = PlanDirt(stages.dirt, frame);
 }

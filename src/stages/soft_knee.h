@@ -21,11 +21,16 @@ KORNAVALE_PIXEL Rgb<F> SoftKnee(const Rgb<F>& light, float threshold) {
     return {SoftKnee(light.r, threshold), SoftKnee(light.g, threshold), SoftKnee(light.b, threshold)};
 }
 
-// A pixel's luma in light, moved by `redMix` towards what the red-sensitive layer sees.
+// The luma of light, moved by `redMix` towards what the red-sensitive layer sees.
+template <class F>
+KORNAVALE_PIXEL F LayerLuma(const Rgb<F>& light, float redMix) {
+    return redMix > 0 ? Mix(Luma(light), 0.85f * light.r + 0.15f * light.g, redMix) : Luma(light);
+}
+
+// The same from code values.
 template <class F>
 KORNAVALE_PIXEL F StageLuma(const Rgb<F>& pixel, const WorkingSpacePlan& ws, float redMix = 0) {
-    const Rgb<F> light = DecodeLight(pixel, ws);
-    return redMix > 0 ? Mix(Luma(light), 0.85f * light.r + 0.15f * light.g, redMix) : Luma(light);
+    return LayerLuma(DecodeLight(pixel, ws), redMix);
 }
 
 KORNAVALE_PIXEL_END

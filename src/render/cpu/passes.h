@@ -28,6 +28,8 @@ std::unique_ptr<TilePass> MakeNegativePass(const PixelSettings& settings);
 std::unique_ptr<TilePass> MakePrintPass(const PixelSettings& settings);
 std::unique_ptr<TilePass> MakeFadePass(const PixelSettings& settings);
 
+std::unique_ptr<TilePass> MakeHalationPass(const PixelSettings& settings);
+std::unique_ptr<TilePass> MakeDiffusionPass(const PixelSettings& settings);
 std::unique_ptr<TilePass> MakeLocalContrastPass(const PixelSettings& settings);
 std::unique_ptr<TilePass> MakeDirtPass(const PixelSettings& settings, Specks wanted);
 std::unique_ptr<TilePass> MakeDirtInDensityPass(const PixelSettings& settings);

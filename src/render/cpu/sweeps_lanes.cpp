@@ -14,6 +14,8 @@ void AddPass(Sweep& sweep, Pass pass, RenderSettings& settings, bool densityPath
             if (!settings.denoiseOn) sweep.push_back(MakeLookPass(settings));
             break;
         case Pass::LookSegment: sweep.push_back(MakeLookPass(settings)); break;
+        case Pass::Halation: sweep.push_back(MakeHalationPass(settings)); break;
+        case Pass::Diffusion: sweep.push_back(MakeDiffusionPass(settings)); break;
         case Pass::SecondSegment:
             if (settings.film.PrintIsLive()) {
                 sweep.push_back(MakeNegativePass(settings));
