@@ -7,9 +7,28 @@
 namespace kornavale {
 KORNAVALE_PIXEL_BEGIN
 
+// The exposure is the pixel itself, unless that holds densities.
+KORNAVALE_PIXEL Rgb<float> AddGrain(const PixelSettings& settings, const Rgb<float>& pixel, const Rgb<float>& exposure,
+                                    bool onDensities, int x, int y) {
+    return GrainPixel(pixel, exposure, onDensities, HashedNoise{settings.grain.lattices.data()},
+                      FilmPosition<float>(x, y, settings.weave.textureShift), settings.grain, settings.ws);
+}
+
+KORNAVALE_PIXEL Rgb<float> AddGrainIfAt(GrainPosition position, const PixelSettings& settings, const Rgb<float>& pixel,
+                                        int x, int y) {
+    return settings.GrainIsAt(position) ? AddGrain(settings, pixel, pixel, false, x, y) : pixel;
+}
+
+KORNAVALE_PIXEL Rgb<float> DyeCloudFieldAt(const PixelSettings& settings, int x, int y, TextureShift shift) {
+    return DyeCloudField(HashedNoise{settings.dyeClouds.lattices.data()}, FilmPosition<float>(x, y, shift),
+                         settings.dyeClouds);
+}
+
 // Without the density path: grain, negative, print and grain again.
-KORNAVALE_PIXEL Rgb<float> SecondSegmentPixel(const PixelSettings& settings, Rgb<float> pixel, int, int) {
-    return NegativeAndPrintPixel(pixel, settings.film, settings.ws);
+KORNAVALE_PIXEL Rgb<float> SecondSegmentPixel(const PixelSettings& settings, Rgb<float> pixel, int x, int y) {
+    pixel =
+        NegativeAndPrintPixel(AddGrainIfAt(GrainPosition::Negative, settings, pixel, x, y), settings.film, settings.ws);
+    return AddGrainIfAt(GrainPosition::Printed, settings, pixel, x, y);
 }
 
 KORNAVALE_PIXEL DirtCover<float> DirtCoverAt(const PixelSettings& settings, int x, int y, Specks wanted) {
@@ -18,16 +37,18 @@ KORNAVALE_PIXEL DirtCover<float> DirtCoverAt(const PixelSettings& settings, int 
 }
 
 // The density path's grain and dirt on the negative.
-KORNAVALE_PIXEL Rgb<float> TextureInDensityPixel(const PixelSettings& settings, const Rgb<float>&, Rgb<float> densities,
-                                                 int x, int y) {
+KORNAVALE_PIXEL Rgb<float> TextureInDensityPixel(const PixelSettings& settings, const Rgb<float>& preNegative,
+                                                 Rgb<float> densities, int x, int y) {
+    if (settings.GrainIsAt(GrainPosition::Negative)) densities = AddGrain(settings, densities, preNegative, true, x, y);
     if (!settings.dirtOnNegative) return densities;
     return DirtLogExposure(densities, DirtCoverAt(settings, x, y, Specks::Light), settings.dirt);
 }
 
 // The density path's print, and the grain after it.
 KORNAVALE_PIXEL Rgb<float> PrintSegmentPixel(const PixelSettings& settings, const Rgb<float>& preNegative,
-                                             const Rgb<float>& densities, int, int) {
-    return PrintStockPixel(preNegative, densities, settings.film, settings.ws);
+                                             const Rgb<float>& densities, int x, int y) {
+    return AddGrainIfAt(GrainPosition::Printed, settings,
+                        PrintStockPixel(preNegative, densities, settings.film, settings.ws), x, y);
 }
 
 KORNAVALE_PIXEL Rgb<float> DirtAndFadePixel(const PixelSettings& settings, Rgb<float> pixel, int x, int y,

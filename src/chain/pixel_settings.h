@@ -12,18 +12,21 @@
 #include "colour/output.h"
 #include "colour/stock.h"
 #include "diagnostics/show.h"
+#include "stages/adjacency.h"
+#include "stages/denoise.h"
 #include "stages/diffusion.h"
 #include "stages/dirt.h"
+#include "stages/dye_clouds.h"
 #include "stages/flicker.h"
 #include "stages/gate_weave.h"
+#include "stages/grain.h"
 #include "stages/halation.h"
 #include "stages/local_contrast.h"
+#include "stages/sharpness.h"
 #include "stages/temporal_status.h"
 #include "stages/vignette.h"
 
 namespace kornavale {
-
-enum class GrainPosition { Printed, Negative };
 
 // Everything that pixel code reads of a render's settings. It is plain data, so that kernels can take it by value and
 // solvers can try changes on a copy. As it stands here, it leaves every pixel alone.
@@ -54,26 +57,32 @@ struct PixelSettings {
     bool denoiseOn = false;
     bool temporalOn = false;
     int temporalFrames = 1;  // on either side
+    DenoisePlan denoise;
     TemporalReport temporal;
 
     bool vignetteOn = false;
     VignettePlan vignette;
 
     bool mtfOn = false;
+    SharpnessPlan sharpness;
     bool printSoftnessOn = false;
+    PrintSoftnessPlan printSoftness;
 
     bool halationOn = false;
     HalationPlan halation;
 
     bool adjacencyOn = false;
+    AdjacencyPlan adjacency;
 
     bool diffusionOn = false;
     DiffusionPlan diffusion;
 
     bool dyeCloudOn = false;
+    DyeCloudPlan dyeClouds;
 
     bool grainOn = false;
     GrainPosition grainPosition = GrainPosition::Printed;
+    GrainPlan grain;
 
     bool localContrastOn = false;
     LocalContrastPlan localContrast;

@@ -11,6 +11,11 @@ namespace kornavale {
 // The settings that scale with the frame, until FinalizeSettingsForFrame knows its size and turns them into plans.
 struct StageParams {
     GateWeaveParams weave;
+    DenoiseParams denoise;
+    SharpnessParams sharpness;
+    AdjacencyParams adjacency;
+    DyeCloudParams dyeClouds;
+    GrainParams grain;
 
     VignetteParams vignette;
 

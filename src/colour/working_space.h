@@ -40,10 +40,13 @@ struct WorkingSpacePlan {
 
 const WorkingSpacePlan& PlanWorkingSpace(WorkingSpace space);
 
-// Negative density for each step of code value, for the stages that work in density units.
+// A typical negative, for the stages that work in density units without one.
+inline constexpr float NEGATIVE_GAMMA = 0.5813f;
+inline constexpr float MID_GRAY_DENSITY = 0.8719f;
+
+// Negative density for each step of code value.
 constexpr float WsExposureScale(const WorkingSpacePlan& ws) {
     constexpr float LOG10_OF_WHITE_OVER_GRAY = 0.744727f;
-    constexpr float NEGATIVE_GAMMA = 0.5813f;
     return LOG10_OF_WHITE_OVER_GRAY / (ws.diffuseWhite - ws.midGray) * NEGATIVE_GAMMA;
 }
 

@@ -10,6 +10,7 @@ std::vector<Pass> PicturePasses(const PixelSettings& settings, FilmRoute route) 
     const auto addIf = [&](bool wanted, Pass pass) {
         if (wanted) passes.push_back(pass);
     };
+    const bool hasDyeClouds = settings.dyeCloudOn && settings.dyeClouds.acts;
     addIf(settings.denoiseOn, Pass::Denoise);
     addIf(settings.denoiseOn, Pass::LookSegment);
     addIf(settings.mtfOn, Pass::Sharpness);
@@ -17,12 +18,12 @@ std::vector<Pass> PicturePasses(const PixelSettings& settings, FilmRoute route) 
     addIf(settings.adjacencyOn && route == FilmRoute::FilmPath, Pass::Adjacency);
     addIf(settings.diffusionOn, Pass::Diffusion);
     if (route == FilmRoute::FilmPath) {
-        addIf(settings.dyeCloudOn, Pass::DyeClouds);
+        addIf(hasDyeClouds, Pass::DyeClouds);
         addIf(settings.grainOn || settings.film.PrintIsLive(), Pass::SecondSegment);
     } else {
         passes.push_back(Pass::Negative);
         addIf(settings.adjacencyOn, Pass::AdjacencyInDensity);
-        addIf(settings.dyeCloudOn, Pass::DyeCloudsInDensity);
+        addIf(hasDyeClouds, Pass::DyeCloudsInDensity);
         addIf(settings.HasTextureOnNegative(), Pass::TextureInDensity);
         addIf(settings.printSoftnessOn, Pass::PrintSoftness);
         passes.push_back(Pass::Print);

@@ -51,6 +51,26 @@ void ReadStages(const HostParamArray& params, RenderSettings& settings) {
     settings.gateWeaveOn = params.Checked(Param::GateWeave);
     stages.weave = ReadGateWeave(params);
 
+    stages.denoise = ReadDenoise(params);
+    settings.denoiseOn = params.Checked(Param::ChromaDenoise) && stages.denoise.Acts();
+    settings.temporalOn = settings.denoiseOn && stages.denoise.temporalStrength > 0;
+    settings.temporalFrames = params.Index(Param::TemporalFrames) + 1;
+    settings.temporal = ReportTemporal(settings.denoiseOn, settings.temporalOn, settings.temporalReason, {});
+
+    settings.mtfOn = params.Checked(Param::FilmSharpness);
+    settings.printSoftnessOn = settings.mtfOn && settings.filmLookOn && WantsContactPrint(params);
+    stages.sharpness = ReadSharpness(params);
+
+    settings.adjacencyOn = params.Checked(Param::Adjacency);
+    stages.adjacency = ReadAdjacency(params);
+
+    stages.dyeClouds = ReadDyeClouds(params, settings.frameNumber);
+    settings.dyeCloudOn = params.Checked(Param::DyeCloud) && !stages.dyeClouds.silverStock;
+
+    settings.grainOn = params.Checked(Param::Grain);
+    settings.grainPosition = params.Choice<GrainPosition>(Param::GrainPosition);
+    stages.grain = ReadGrain(params, settings.frameNumber);
+
     settings.vignetteOn = params.Checked(Param::Vignette);
     stages.vignette = ReadVignette(params);
 
@@ -74,6 +94,12 @@ void PlanStages(RenderSettings& settings) {
     const StageParams& stages = settings.stages;
     const FrameSize frame = settings.frame;
     settings.weave = PlanGateWeave(stages.weave, settings.frameNumber, frame);
+    if (settings.denoiseOn) settings.denoise = PlanDenoise(stages.denoise, settings.renderScale);
+    if (settings.mtfOn) settings.sharpness = DesignMtfKernels(stages.sharpness, frame, settings.ws);
+    if (settings.printSoftnessOn) settings.printSoftness = DesignPrintKernels(stages.sharpness.gauge, frame);
+    if (settings.adjacencyOn) settings.adjacency = PlanAdjacency(stages.adjacency, frame, settings.ws);
+    if (settings.dyeCloudOn) settings.dyeClouds = PlanDyeClouds(stages.dyeClouds, frame);
+    if (settings.grainOn) settings.grain = PlanGrain(stages.grain, frame);
     if (settings.vignetteOn) settings.vignette = PlanVignette(stages.vignette, frame);
     if (settings.halationOn) settings.halation = PlanHalation(stages.halation, frame);
     if (settings.diffusionOn) settings.diffusion = PlanDiffusion(stages.diffusion, frame, settings.ws);

@@ -7,10 +7,7 @@
 namespace kornavale {
 namespace {
 
-// Four taps each: this offset in radii, and its quarter turns. The weights are a Gaussian of one radius.
-struct TapRing {
-    float across, down, weight;
-};
+// The weights are a Gaussian of one radius.
 constexpr TapRing TAP_RINGS[] = {{0.5f, 0, 0.8825f}, {1, 0, 0.6065f}, {2, 0, 0.1353f},
                                  {3, 0, 0.0111f},    {1, 1, 0.3679f}, {2, 2, 0.0183f}};
 
@@ -21,16 +18,6 @@ constexpr float SMALLEST_RADIUS = 0.5f;
 constexpr float SHADOW_WINDOW_PER_REACH = 0.3f;      // of mid grey's code value
 constexpr float HIGHLIGHT_WINDOW_PER_REACH = 0.45f;  // of the way from mid grey to white
 constexpr float NARROWEST_WINDOW = 0.01f;
-
-void PlaceTaps(LocalContrastPlan& plan, float radius) {
-    auto tap = plan.taps.begin();
-    for (TapRing ring : TAP_RINGS) {
-        for (int turn = 0; turn < 4; ++turn) {
-            *tap++ = {Truncate(Floor(ring.across * radius)), Truncate(Floor(ring.down * radius)), ring.weight};
-            ring = {-ring.down, ring.across, ring.weight};
-        }
-    }
-}
 
 }  // namespace
 
@@ -50,7 +37,8 @@ LocalContrastPlan PlanLocalContrast(const LocalContrastParams& contrast, FrameSi
                               .stopsPerSquaredStep = -LOG2_E / (2 * Square(contrast.edgeTolerance)),
                               .lumaToShadowWindow = Ramp(ws.midGray - belowGray, belowGray),
                               .lumaToHighlightWindow = Ramp(ws.midGray, aboveGray)};
-    PlaceTaps(plan, std::max(SMALLEST_RADIUS, ToFloat(frame.LongSide()) * contrast.radius / REFERENCE_SIDE));
+    const float radius = std::max(SMALLEST_RADIUS, ToFloat(frame.LongSide()) * contrast.radius / REFERENCE_SIDE);
+    PlaceTapRings(TAP_RINGS, radius, plan.taps);
     return plan;
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/image_view.h"
 #include "colour/working_space.h"
+#include "stages/tap_rings.h"
 
 namespace kornavale {
 
@@ -18,15 +19,9 @@ struct LocalContrastParams {
 
 LocalContrastParams ReadLocalContrast(const HostParamArray& params);
 
-struct LocalContrastTap {
-    int dx, dy;
-    float weight;
-};
-
 struct LocalContrastPlan {
     float amount = 0;
-    // The pattern spreads with the radius instead of growing.
-    std::array<LocalContrastTap, 24> taps = {};
+    std::array<WeightedTap, 24> taps = {};
     float stopsPerSquaredStep = 0;  // how fast a tap's weight falls as its luma departs from the pixel's
     Line lumaToShadowWindow = {};
     Line lumaToHighlightWindow = {};
@@ -61,7 +56,7 @@ KORNAVALE_PIXEL Rgb<F> AddLocalContrast(const Rgb<F>& pixel, int x, int y, const
 
     F weights = Splat<F>(1.0f);
     F weightedLight = centre.light;
-    for (const LocalContrastTap& tap : plan.taps) {
+    for (const WeightedTap& tap : plan.taps) {
         const LumaPair<F> neighbour = lumasAt(x + tap.dx, y + tap.dy);
         const F weight = tap.weight * Exp2(Square(centre.code - neighbour.code) * plan.stopsPerSquaredStep);
         weights += weight;

@@ -30,6 +30,14 @@ std::unique_ptr<TilePass> MakeFadePass(const PixelSettings& settings);
 
 std::unique_ptr<TilePass> MakeHalationPass(const PixelSettings& settings);
 std::unique_ptr<TilePass> MakeDiffusionPass(const PixelSettings& settings);
+// Writes its TemporalReport into the settings.
+std::unique_ptr<TilePass> MakeDenoisePass(RenderSettings& settings);
+std::unique_ptr<TilePass> MakeSharpnessPass(const PixelSettings& settings);
+std::unique_ptr<TilePass> MakePrintSoftnessPass(const PixelSettings& settings);
+std::unique_ptr<TilePass> MakeAdjacencyPass(const PixelSettings& settings, FilmRoute route);
+// For the map, it leaves the field itself in the picture.
+std::unique_ptr<TilePass> MakeDyeCloudPass(const PixelSettings& settings, DyeCloudUse use);
+std::unique_ptr<TilePass> MakeGrainPass(const PixelSettings& settings, bool onDensities);
 std::unique_ptr<TilePass> MakeLocalContrastPass(const PixelSettings& settings);
 std::unique_ptr<TilePass> MakeDirtPass(const PixelSettings& settings, Specks wanted);
 std::unique_ptr<TilePass> MakeDirtInDensityPass(const PixelSettings& settings);
