@@ -25,13 +25,16 @@ inline void StoreQuads(float* values, const Quad& quad) {
     }
 }
 
-template <std::size_t... Lane>
-Lanes LoadScattered(const float* values, const std::uint32_t* places, std::index_sequence<Lane...>) {
-    return Lanes{values[places[Lane]]...};
-}
-
-inline Lanes LoadScattered(const float* values, const std::uint32_t* places) {
-    return LoadScattered(values, places, std::make_index_sequence<LANE_COUNT>());
+// Broadcasts merged pair by pair: fewer and cheaper steps than a gather, or than inserting lane after lane.
+template <int Count = LANE_COUNT>
+Lanes LoadScattered(const float* values, const std::uint32_t* places) {
+    if constexpr (Count == 1) {
+        return Splat<Lanes>(values[*places]);
+    } else {
+        constexpr int HALF = Count / 2;
+        return Select((Columns<Lanes>(0) & HALF) == 0, LoadScattered<HALF>(values, places),
+                      LoadScattered<HALF>(values, places + HALF));
+    }
 }
 
 #if KORNAVALE_LANES == 1

@@ -79,11 +79,14 @@ public:
             const int firstTap =
                 plan_.fogOn ? 0 : TapsShortOf(plan_.halo, map_.DistanceToSource(block, plan_.halo.radius));
             FillBlock(tile, block, [&](int x, int y) {
-                Rgb<Lanes> light = OwnPixel(tile.published, x, y);
-                if (firstTap < plan_.halo.taps) light += HaloAndFogAt(x, y, firstTap);
-                if (plan_.auraOn) light += plan_.auraGains * AuraAt(x, y);
-                return EncodeLight(light, ws_);
+                return firstTap < plan_.halo.taps ? HaloAndFogAt(x, y, firstTap) : Rgb<Lanes>{};
             });
+        });
+        // The rest goes along rows, which the processor fetches ahead.
+        MapTile(tile, [&](const Rgb<Lanes>& halo, int x, int y) {
+            Rgb<Lanes> light = OwnPixel(tile.published, x, y) + halo;
+            if (plan_.auraOn) light += plan_.auraGains * AuraAt(x, y);
+            return EncodeLight(light, ws_);
         });
     }
 
