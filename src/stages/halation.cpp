@@ -29,6 +29,7 @@ enum class PrintHalation { Physical, StylizedRed };
 // Radii as shares of the frame's long side, for 35mm.
 constexpr float HALO_PER_SOFTNESS = 1.0f / 96, WIDEST_HALO = 1.0f / 20;
 constexpr float AURA_PER_SIZE = 1.0f / 24, WIDEST_AURA = 1.0f / 6;
+constexpr float AURA_SIGMA_PER_RADIUS = 0.5f;
 constexpr float RING_RADIUS = 0.00994243f;
 
 constexpr float LEAST_HALO_PIXELS = 2, LEAST_AURA_PIXELS = 4;
@@ -115,6 +116,7 @@ HalationPlan PlanHalation(const HalationParams& halation, FrameSize frame) {
     plan.halo = {.taps = halation.highQuality ? 32 : 16, .radius = haloRadius, .angleSalt = 101, .jitterSalt = 211};
 
     const float auraRadius = std::min(side * WIDEST_AURA, enlargedSide * halation.auraSize * AURA_PER_SIZE);
+    if (plan.auraOn) plan.auraKernel = BuildGaussianKernel(AURA_SIGMA_PER_RADIUS * auraRadius);
     plan.aura = {.taps = halation.highQuality ? 16 : 12,
                  .radius = std::max(LEAST_AURA_PIXELS, auraRadius),
                  .angleSalt = 307,

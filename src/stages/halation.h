@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/image_view.h"
+#include "stages/gaussian_kernel.h"
 #include "stages/glow_disc.h"
 #include "stages/soft_knee.h"
 
@@ -45,7 +46,8 @@ struct HalationPlan : HalationLook {
     GlowDisc halo;
     float ringReach = 0;  // where the ring peaks, in the halo's radii
     Line reachToRingFalloff = {};
-    GlowDisc aura;  // for when there is no aura plane
+    GaussianKernel auraKernel;
+    GlowDisc aura;  // for when there is no memory to blur in
 };
 
 HalationPlan PlanHalation(const HalationParams& halation, FrameSize frame);
@@ -98,6 +100,16 @@ KORNAVALE_PIXEL Rgb<F> HaloAndFog(const VisitTaps& visitTaps, const HalationPlan
     return plan.fogOn ? halo + plan.fogGains * (fog / fogWeights) : halo;
 }
 
+// The two passes that blur a plane of StageLuma into the aura plane.
+KORNAVALE_PIXEL float HalationRowPass(const PlaneView& luma, int x, int y, const HalationPlan& plan) {
+    const auto sourceAt = [&](int column, int row) { return SoftKnee(At<float>(luma, column, row), plan.threshold); };
+    return ConvolveRow(plan.auraKernel, sourceAt, x, y);
+}
+
+KORNAVALE_PIXEL float HalationColumnPass(const PlaneView& rows, int x, int y, const HalationPlan& plan) {
+    return ConvolveColumn(plan.auraKernel, rows, x, y) * AURA_BLUR_SCALE;
+}
+
 // The aura without a blurred plane, from sourceAt(column, row).
 template <class F, class SourceAt>
 KORNAVALE_PIXEL F SampledAura(int x, int y, const SourceAt& sourceAt, const HalationPlan& plan) {
@@ -109,7 +121,7 @@ KORNAVALE_PIXEL F SampledAura(int x, int y, const SourceAt& sourceAt, const Hala
 }
 
 // The direct variant. Either plane may be absent: `luma` holds StageLuma with the plan's red mix, and `aura` the
-// blurred sources.
+// result of HalationColumnPass.
 template <class F>
 KORNAVALE_PIXEL Rgb<F> HalationPixel(const ImageView& picture, const PlaneView& luma, const PlaneView& aura, int x,
                                      int y, const HalationPlan& plan, const WorkingSpacePlan& ws) {

@@ -1,6 +1,10 @@
+#include <optional>
+
+#include "base/worker_pool.h"
 #include "platform/planes.h"
 #include "render/cpu/disc_taps.h"
 #include "render/cpu/passes.h"
+#include "render/cpu/row_blur.h"
 
 namespace kornavale {
 KORNAVALE_PIXEL_BEGIN
@@ -52,6 +56,41 @@ private:
     PlaneView lit_ = memory_.Plane(0);
 };
 
+// The aura's blur: down the whole frame first, then across a tile at a time.
+class AuraBlur {
+public:
+    AuraBlur(const GaussianKernel& kernel, FrameSize frame) : blur_(kernel), memory_(frame, 1) {}
+
+    explicit operator bool() const { return static_cast<bool>(memory_); }
+    std::size_t ScratchFloats() const { return TILE_FLOATS + blur_.ScratchFloats(LARGEST_TILE.width); }
+
+    // The kernel spans hundreds of rows, and only a narrow strip of so many stays in the cache.
+    void Down(const PlaneView& sources) const {
+        constexpr int STRIP = WIDEST_DOUBLE_LANES;
+        ParallelForEach(DivideRoundingUp(sources.size.width, STRIP), WorkerCount(), [&](int strip, int) {
+            const int x = strip * STRIP;
+            for (int y = 0; y < sources.size.height; ++y) blur_.Down(sources, {x, y, STRIP}, columns_.Row(y) + x);
+        });
+    }
+
+    // Covers the tile alone, and lies in its scratch memory.
+    PlaneView Across(const Tile& tile) const {
+        const Rect rect = tile.rect;
+        const PlaneView aura = {tile.scratch, {rect.Width(), rect.Height()}, LARGEST_TILE.width};
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            blur_.Across(columns_, {rect.left, y, rect.Width()}, tile.scratch + TILE_FLOATS, aura.Row(y - rect.top));
+        }
+        return aura;
+    }
+
+private:
+    static constexpr std::size_t TILE_FLOATS = LARGEST_TILE.width * LARGEST_TILE.height;
+
+    RowBlur blur_;
+    Planes memory_;
+    PlaneView columns_ = memory_.Plane(0);
+};
+
 // Publishes the picture as light, and applies the knee once for each pixel rather than for each tap.
 class HalationPass final : public TilePass {
 public:
@@ -59,9 +98,12 @@ public:
         : plan_(settings.halation),
           ws_(settings.ws),
           map_(settings.frame),
-          planes_(settings.frame, plan_.fogOn ? 2 : 1) {}
+          planes_(settings.frame, plan_.fogOn ? 2 : 1) {
+        if (plan_.auraOn) aura_.emplace(plan_.auraKernel, settings.frame);
+    }
 
-    bool HasMemory() const { return map_ && planes_; }
+    bool HasMemory() const { return map_ && planes_ && (!aura_ || *aura_); }
+    std::size_t ScratchFloats() const override { return aura_ ? aura_->ScratchFloats() : 0; }
 
     void Publish(const Tile& tile, const ImageView& frame) const override {
         VisitTile(tile, [&](const Rgb<Lanes>& pixel, int x, int y) {
@@ -74,6 +116,10 @@ public:
         VisitBlocks(tile, [this](Rect block) { map_.Survey(block, sources_); });
     }
 
+    void Prepare() override {
+        if (aura_) aura_->Down(sources_);
+    }
+
     void Apply(const Tile& tile) const override {
         VisitBlocks(tile, [&](Rect block) {
             const int firstTap =
@@ -82,10 +128,14 @@ public:
                 return firstTap < plan_.halo.taps ? HaloAndFogAt(x, y, firstTap) : Rgb<Lanes>{};
             });
         });
+        const PlaneView aura = aura_ ? aura_->Across(tile) : PlaneView{};
         // The rest goes along rows, which the processor fetches ahead.
         MapTile(tile, [&](const Rgb<Lanes>& halo, int x, int y) {
             Rgb<Lanes> light = OwnPixel(tile.published, x, y) + halo;
-            if (plan_.auraOn) light += plan_.auraGains * AuraAt(x, y);
+            if (aura) {
+                const Lanes blurred = Load<Lanes>(aura.Row(y - tile.rect.top) + (x - tile.rect.left));
+                light += plan_.auraGains * (blurred * AURA_BLUR_SCALE);
+            }
             return EncodeLight(light, ws_);
         });
     }
@@ -102,17 +152,13 @@ private:
         return HaloAndFog<Lanes>(visitTaps, plan_);
     }
 
-    Lanes AuraAt(int x, int y) const {
-        const auto sourceAt = [this](LaneInts column, LaneInts row) { return GatherAt(sources_, column, row); };
-        return SampledAura<Lanes>(x, y, sourceAt, plan_);
-    }
-
     const HalationPlan& plan_;
     const WorkingSpacePlan& ws_;
     SourceMap map_;
     Planes planes_;
     PlaneView sources_ = planes_.Plane(0);
     PlaneView tapped_ = planes_.Plane(plan_.fogOn ? 1 : 0);  // the fog needs lumas, the halo alone only sources
+    std::optional<AuraBlur> aura_;
 };
 
 }  // namespace
