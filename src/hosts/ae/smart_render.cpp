@@ -5,6 +5,7 @@
 #include "hosts/ae/iterate.h"
 #include "hosts/ae/suite_scope.h"
 #include "hosts/common/frame_setup.h"
+#include "render/cpu/render_cpu.h"
 
 namespace kornavale::ae {
 namespace {
@@ -67,10 +68,14 @@ private:
         for (int slot = 0; slot < MOST_NEIGHBOURS; ++slot) {
             if (neighbours_[slot]) settings_.neighbours[slot] = FrameOf(*neighbours_[slot], *format);
         }
+        const HostFrame output = FrameOf(*output_, *format);
         // The host's iterate pairs the two worlds' pixels from their top left corners, which suits only a whole frame.
-        PointChainRenderer iterate;
-        if (OutputIsWholeFrame()) iterate = [&] { return IteratePointChain(in_, out_, settings_, *input_, *output_); };
-        return AnalyseAndRenderOnCpu(settings_, FrameOf(*output_, *format), OutputRect(), iterate);
+        if (!OutputIsWholeFrame()) return AnalyseAndRenderOnCpu(settings_, output, OutputRect());
+        return AnalyseAndRenderOnCpu(settings_, output, OutputRect(), [&] {
+            // Neighbouring pixels share most of grain's work: one at a time, an HD frame would take many seconds.
+            if (settings_.grainOn) return RenderPointChainCpu(settings_, output);
+            return IteratePointChain(in_, out_, settings_, *input_, *output_);
+        });
     }
 
     const InData& in_;
