@@ -11,6 +11,7 @@
 #include "colour/grade.h"
 #include "colour/output.h"
 #include "colour/stock.h"
+#include "diagnostics/readings.h"
 #include "diagnostics/show.h"
 #include "stages/adjacency.h"
 #include "stages/denoise.h"
@@ -95,6 +96,7 @@ struct PixelSettings {
 
     // What is drawn over the picture.
     ShowParams show;
+    FrameReadings readings;
 
     constexpr bool GrainIsAt(GrainPosition position) const { return grainOn && grainPosition == position; }
     constexpr bool HasTextureOnNegative() const { return GrainIsAt(GrainPosition::Negative) || dirtOnNegative; }

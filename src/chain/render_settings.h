@@ -28,9 +28,6 @@ struct StageParams {
     DirtParams dirt;
 };
 
-// What the host declares the source's colour to be.
-enum class HostColourKind { Unknown, SceneReferred, DisplayReferred };
-
 // Everything about one render. It serves one render at a time, and owns whatever PixelSettings points to.
 struct RenderSettings : PixelSettings {
     // Written by the host adapter before BuildRenderSettings.

@@ -32,6 +32,10 @@ enum class Camera {
     SLog3,
 };
 
+constexpr bool IsDisplayReferred(Camera camera) {
+    return camera == Camera::Rec709 || camera == Camera::Hlg || camera == Camera::Pq;
+}
+
 // How a transfer curve departs from a plain LogCurve.
 enum class CameraCurveShape {
     ToedLog,

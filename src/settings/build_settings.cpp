@@ -90,6 +90,22 @@ void ReadStages(const HostParamArray& params, RenderSettings& settings) {
     settings.flicker = SetupFlicker(params, settings.frameNumber, settings.frameRate);
 }
 
+ShowObstacles FindShowObstacles(const HostParamArray& params, const RenderSettings& settings) {
+    using enum DiagReason;
+    const StageParams& stages = settings.stages;
+    const auto unless = [](bool shown, DiagReason reason) { return shown ? None : reason; };
+    const DiagReason noClouds = params.Checked(Param::DyeCloud) ? SilverStock : ModuleOff;
+    return {.halation = unless(settings.halationOn, ModuleOff),
+            .adjacency = settings.adjacencyOn ? unless(stages.adjacency.HasAmount(), AmountZero) : ModuleOff,
+            .glow = unless(settings.diffusionOn, FilterOff),
+            .dyeClouds = settings.dyeCloudOn ? unless(stages.dyeClouds.amount != 0, AmountZero) : noClouds,
+            .noise = unless(settings.denoiseOn, ModuleOff),
+            .stockCurves = unless(settings.filmLookOn, FilmLookOff),
+            .logOutput = !settings.output.IsDisplay(),
+            .noDecode = settings.camera.id == Camera::None,
+            .balanceOff = !settings.balanceOn};
+}
+
 void PlanStages(RenderSettings& settings) {
     const StageParams& stages = settings.stages;
     const FrameSize frame = settings.frame;
@@ -117,11 +133,14 @@ void BuildRenderSettings(const HostParamArray& params, RenderSettings& settings)
     ReadColour(params, settings);
     settings.pushPullOn = params.Slider(Param::PushPull) != 0;
     ReadStages(params, settings);
+    settings.show = ResolveShow(params, FindShowObstacles(params, settings));
 }
 
 void FinalizeSettingsForFrame(RenderSettings& settings, FrameSize frame) {
     settings.frame = frame;
     PlanStages(settings);
+    CheckHostColourKind(settings.show, settings.hostColourKind, IsDisplayReferred(settings.camera.id),
+                        settings.output.IsDisplay());
 }
 
 }  // namespace kornavale

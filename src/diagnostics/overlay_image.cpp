@@ -1,0 +1,25 @@
+#include "diagnostics/overlay_image.h"
+
+namespace kornavale {
+
+std::optional<Rect> ScopeBoxLayout(FrameSize frame, BoxPosition position) {
+    constexpr float SHARE_OF_WIDTH = 0.468f;
+    constexpr int WIDEST_BADGE_DOTS = 89;
+    const int margin = OverlayMargin(frame);
+    const int width = static_cast<int>(SHARE_OF_WIDTH * static_cast<float>(frame.width));
+    const int height = width * 9 / 16;
+    if (width < 40 * BoxDotSize(frame) + 8) return std::nullopt;
+
+    const bool atLeft = position == BoxPosition::BottomLeft || position == BoxPosition::TopLeft;
+    const int left = atLeft ? margin : frame.width - margin - width;
+    int top = IsAtTop(position) ? margin : frame.height - margin - height;
+
+    const int badgeWidth = WIDEST_BADGE_DOTS * BannerDotSize(frame);
+    const int badgeLeft = (frame.width - badgeWidth) / 2;
+    const bool meetsBadge = IsAtTop(position) && left < badgeLeft + badgeWidth && left + width > badgeLeft;
+    if (meetsBadge) top += BADGE_BOTTOM_DOTS * BannerDotSize(frame);
+    if (top < margin || top + height > frame.height - margin) return std::nullopt;
+    return Rect{left, top, left + width, top + height};
+}
+
+}  // namespace kornavale
