@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chain/colour_chain.h"
+#include "colour/lut3d.h"
 
 namespace kornavale {
 
@@ -27,6 +28,7 @@ KORNAVALE_PIXEL MaskOf<F> IsOutOfRange(const Rgb<F>& decoded) {
 template <class F>
 KORNAVALE_PIXEL Rgb<F> OutputStagePixel(const PixelSettings& settings, Rgb<F> pixel, int, int, MaskOf<F>) {
     pixel = OutputTransform(pixel, settings.output, settings.ws);
+    pixel = ApplyLut3D(pixel, settings.lut, settings.lutTable);
     return ClipForOutput(pixel, settings.output);
 }
 

@@ -6,6 +6,7 @@
 #include "colour/balance.h"
 #include "colour/camera.h"
 #include "colour/color_preset.h"
+#include "colour/cube_lut.h"
 #include "colour/fade.h"
 #include "colour/film.h"
 #include "colour/grade.h"
@@ -51,6 +52,8 @@ struct PixelSettings {
     FilmParams film;
     FadeParams fade;
     OutputPlan output;
+    CubeLut lut;
+    const float* lutTable = nullptr;  // null without a creative LUT; device memory in a kernel
 
     // Texture and optics, in the order of the passes.
     GateWeavePlan weave;

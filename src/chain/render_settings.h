@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "chain/host_frame.h"
@@ -43,6 +44,7 @@ struct RenderSettings : PixelSettings {
     HostFrame source;
     std::array<HostFrame, MOST_NEIGHBOURS> neighbours;
 
+    std::shared_ptr<const LoadedLut> creativeLut;  // what lutTable points into
     bool pushPullOn = false;
     bool gateWeaveOn = false;
     StageParams stages;

@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/rgb.h"
+
 namespace kornavale {
 
 // How to read a table. Plain data, so that it can go to a kernel by value.
 struct CubeLut {
     int size = 0;  // nodes along each axis; 0 when there is no LUT
-    float domainMinimum[3] = {0, 0, 0};
-    float scale[3] = {0, 0, 0};  // nodes per unit of input
+    Rgb<float> domainMinimum = {};
+    Rgb<float> scale = {};  // nodes per unit of input
     float mix = 1;
 };
 

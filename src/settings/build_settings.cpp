@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "files/lut_cache.h"
+#include "files/lut_id.h"
 #include "stages/film_format.h"
 
 namespace kornavale {
@@ -44,6 +46,18 @@ void ReadColour(const HostParamArray& params, PixelSettings& settings) {
     settings.film = SetupFilmRecord(params, settings.stock, ws);
     settings.fade = SetupFade(params);
     settings.output = ReadOutput(params, settings.camera, ws);
+}
+
+// A LUT that cannot be found is left out, and the render goes on.
+void ReadCreativeLut(const HostParamArray& params, RenderSettings& settings) {
+    const float mix = params.Percent(Param::LutMix);
+    if (!params.Checked(Param::LutOn) || mix <= 0) return;
+    const LutContentId id = JoinLutId({params.Get(Param::LutIdA), params.Get(Param::LutIdB)});
+    settings.creativeLut = LutCacheInstance().LookupLutById(id);
+    if (!settings.creativeLut) return;
+    settings.lut = settings.creativeLut->header;
+    settings.lut.mix = mix;
+    settings.lutTable = settings.creativeLut->table.data();
 }
 
 void ReadStages(const HostParamArray& params, RenderSettings& settings) {
@@ -131,6 +145,7 @@ void BuildRenderSettings(const HostParamArray& params, RenderSettings& settings)
         return;
     }
     ReadColour(params, settings);
+    ReadCreativeLut(params, settings);
     settings.pushPullOn = params.Slider(Param::PushPull) != 0;
     ReadStages(params, settings);
     settings.show = ResolveShow(params, FindShowObstacles(params, settings));

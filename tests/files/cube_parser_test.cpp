@@ -13,6 +13,8 @@ std::string Repeated(const std::string& line, int count) {
     return text;
 }
 
+std::vector<float> Channels(Rgb<float> colour) { return {colour.r, colour.g, colour.b}; }
+
 const std::string SIZE_2 = "LUT_3D_SIZE 2\n";
 const std::string SEVEN_NODES = Repeated("0 0 0\n", 7);
 const std::string VALID = SIZE_2 + SEVEN_NODES + "1 1 1\n";
@@ -26,8 +28,8 @@ TEST(CubeParser, ReadsFilesAsOtherProgramsWriteThemUnderADecimalComma) {
     ASSERT_EQ(parsed.error, LutError::None);
     const CubeLut& header = parsed.lut.header;
     EXPECT_EQ(header.size, 2);
-    EXPECT_EQ(std::vector(header.domainMinimum, header.domainMinimum + 3), (std::vector{-1.0f, 0.0f, 0.5f}));
-    EXPECT_EQ(std::vector(header.scale, header.scale + 3), (std::vector{0.5f, 0.25f, 2.0f}));
+    EXPECT_EQ(Channels(header.domainMinimum), (std::vector{-1.0f, 0.0f, 0.5f}));
+    EXPECT_EQ(Channels(header.scale), (std::vector{0.5f, 0.25f, 2.0f}));
     const std::vector<float> table = {0.5f, -0.25f, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 8, 9};
     EXPECT_EQ(parsed.lut.table, table);
 }

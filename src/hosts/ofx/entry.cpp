@@ -5,6 +5,7 @@
 #include "hosts/common/lifetime.h"
 #include "hosts/ofx/describe.h"
 #include "hosts/ofx/host.h"
+#include "hosts/ofx/instance_changed.h"
 #include "hosts/ofx/render.h"
 
 namespace kornavale::ofx {
@@ -21,6 +22,7 @@ OfxStatus EffectAction(std::string_view action, Effect effect, PropertySet inArg
     if (action == "OfxImageEffectActionDescribeInContext") return DescribeInContextAction(effect);
     if (action == "OfxImageEffectActionRender") return RenderAction(effect, inArgs);
     if (action == "OfxImageEffectActionGetFramesNeeded") return GetFramesNeededAction(effect, inArgs, outArgs);
+    if (action == "OfxActionInstanceChanged") return InstanceChangedAction(effect, inArgs);
     if (action == "OfxActionCreateInstance") {
         EnableWorkingSpace(effect);
         return OfxStatus::Ok;

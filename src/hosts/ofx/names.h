@@ -57,6 +57,7 @@ inline constexpr TextProperty COMPONENTS = {"OfxImageEffectPropComponents"};
 
 // The arguments of actions
 inline constexpr Property<double> TIME = {"OfxPropTime"};
+inline constexpr TextProperty CHANGE_REASON = {"OfxPropChangeReason"};
 inline constexpr Property<std::array<double, 2>> RENDER_SCALE = {"OfxImageEffectPropRenderScale"};
 inline constexpr Property<int> CUDA_ENABLED = {"OfxImageEffectPropCudaEnabled"};
 inline constexpr Property<int> DRAFT = {"OfxImageEffectPropRenderQualityDraft"};

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "files/still_export.h"
 #include "hosts/common/frame_setup.h"
 #include "hosts/common/host_numbers.h"
 #include "hosts/ofx/colourspace.h"
@@ -98,6 +99,7 @@ private:
             if (status != Status::Ok) return status;
         }
         if (shown != place) ClearOutside(output, covered);
+        if (shown == WholeFrame(settings_.source.size)) StillExportHook(settings_, PartOf(output, covered));
         return Status::Ok;
     }
 
