@@ -8,6 +8,7 @@
 #include "hosts/ae/premiere_render.h"
 #include "hosts/ae/smart_render.h"
 #include "hosts/ae/suite_scope.h"
+#include "hosts/ae/user_changed_param.h"
 #include "hosts/common/lifetime.h"
 
 namespace kornavale::ae {
@@ -66,6 +67,9 @@ Status Dispatch(Command command, const InData* in, OutData* out, ParamDef** para
         case Command::GlobalSetdown: ShutDown(); break;
         case Command::ParamsSetup: return ParamsSetup(*in, *out);
         case Command::Render: return RenderPremiere(*in, params, output);
+        case Command::UserChangedParam:
+            UserChangedParam(*in, ParamList(params), static_cast<UserChangedParamExtra*>(extra)->paramIndex);
+            break;
         case Command::SmartPreRender: return SmartPreRender(*in, *static_cast<PreRenderExtra*>(extra));
         case Command::SmartRender: return SmartRender(*in, *out, *static_cast<SmartRenderExtra*>(extra));
         default: break;

@@ -5,6 +5,7 @@
 
 #include "chain/render_settings.h"
 #include "hosts/ae/api.h"
+#include "settings/build_settings.h"
 
 namespace kornavale::ae {
 
@@ -36,6 +37,14 @@ inline void SetFrameTime(const InData& in, RenderSettings& settings) {
     if (!frame) return;
     settings.frameNumber = *frame;
     settings.frameRate = static_cast<float>(in.timeScale) / static_cast<float>(in.timeStep);
+}
+
+// What a render would work with, for an action that needs to know.
+inline RenderSettings SettingsForLayer(const HostParamArray& params, FrameSize layer) {
+    RenderSettings settings;
+    BuildRenderSettings(params, settings);
+    FinalizeSettingsForFrame(settings, layer);
+    return settings;
 }
 
 }  // namespace kornavale::ae

@@ -6,6 +6,11 @@
 
 namespace kornavale::ae {
 
+// At the current time. On success the record must be checked in again.
+inline Status CheckOutParam(const InData& in, std::int32_t index, ParamDef& record) {
+    return in.interact.checkoutParam(in.effectRef, index, in.currentTime, in.timeStep, in.timeScale, &record);
+}
+
 // The host's parameter records, valid during one command. The host takes what was set when the command returns.
 class ParamList {
 public:

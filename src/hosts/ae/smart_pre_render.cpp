@@ -27,8 +27,7 @@ HostParamArray CheckOutParams(const InData& in) {
     std::array<ParamDef*, HOST_PARAM_COUNT> held = {};
     Status status = Status::Ok;
     for (int index = 1; index < HOST_PARAM_COUNT && status == Status::Ok; ++index) {
-        status =
-            in.interact.checkoutParam(in.effectRef, index, in.currentTime, in.timeStep, in.timeScale, &records[index]);
+        status = CheckOutParam(in, index, records[index]);
         if (status == Status::Ok) held[index] = &records[index];
     }
     const HostParamArray params = ParamList(held.data()).ReadAll();

@@ -1,6 +1,7 @@
 #include "hosts/common/frame_setup.h"
 
 #include "chain/point_chain.h"
+#include "files/still_export.h"
 #include "render/cpu/render_cpu.h"
 #include "settings/build_settings.h"
 
@@ -24,7 +25,9 @@ void CompleteSettingsForFrame(RenderSettings& settings, const HostFrame& source)
 Status AnalyseAndRenderOnCpu(RenderSettings& settings, const HostFrame& output, Rect rect,
                              const PointChainRenderer& renderPointChain) {
     const bool byPoints = renderPointChain && !NeedsSpatialStages(settings);
-    return byPoints ? renderPointChain() : RenderFrameCpu(settings, output, rect);
+    const Status status = byPoints ? renderPointChain() : RenderFrameCpu(settings, output, rect);
+    if (status == Status::Ok && rect == WholeFrame(settings.source.size)) StillExportHook(settings, output);
+    return status;
 }
 
 }  // namespace kornavale

@@ -25,7 +25,8 @@ void CompleteSettingsForFrame(RenderSettings& settings, const HostFrame& source)
 // A host's own way to render a look that needs no spatial stage.
 using PointChainRenderer = std::function<Status()>;
 
-// Runs the analyses that the settings ask for, then renders. The output shows `rect` of the frame.
+// Runs the analyses that the settings ask for, then renders. The output shows `rect` of the frame; if that
+// is all of it, it is offered to a pending still export.
 Status AnalyseAndRenderOnCpu(RenderSettings& settings, const HostFrame& output, Rect rect,
                              const PointChainRenderer& renderPointChain = {});
 

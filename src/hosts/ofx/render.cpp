@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "files/still_export.h"
 #include "hosts/common/frame_setup.h"
 #include "hosts/common/host_numbers.h"
 #include "hosts/ofx/colourspace.h"
@@ -99,7 +98,6 @@ private:
             if (status != Status::Ok) return status;
         }
         if (shown != place) ClearOutside(output, covered);
-        if (shown == WholeFrame(settings_.source.size)) StillExportHook(settings_, PartOf(output, covered));
         return Status::Ok;
     }
 

@@ -1,0 +1,68 @@
+#include "hosts/ae/user_changed_param.h"
+
+#include <cstdlib>
+
+#include "files/frame_fingerprint.h"
+#include "hosts/ae/frames.h"
+#include "hosts/ae/render_api.h"
+#include "hosts/ae/sample_point.h"
+#include "hosts/ae/suite_scope.h"
+#include "hosts/common/actions.h"
+
+namespace kornavale::ae {
+namespace {
+
+std::optional<PixelFormat> AskPixelFormat(const InData& in, const LayerDef& layer) {
+    const OptionalSuiteScope worlds(in, WORLD_SUITE);
+    PixelFormat format = PixelFormat::Invalid;
+    return worlds && worlds->getPixelFormat(&layer, &format) == Status::Ok ? std::optional(format) : std::nullopt;
+}
+
+bool RowsCanHold(const LayerDef& layer, HostPixelFormat format) {
+    return std::abs(std::int64_t{layer.rowBytes}) >= std::int64_t{layer.width} * PixelBytes(format);
+}
+
+// Premiere may not tell the format, and checks a layer out in 8 bits if it could not be asked for float.
+std::optional<HostPixelFormat> FormatOfCheckedOutLayer(const InData& in, const LayerDef& layer) {
+    const std::optional<PixelFormat> told = AskPixelFormat(in, layer);
+    if (in.application != Application::Premiere) return told ? CpuFormatOf(*told) : std::nullopt;
+    if (told && told != PixelFormat::BgraFloat) return std::nullopt;
+    for (const HostPixelFormat format : {HostPixelFormat::BgraFloat, HostPixelFormat::Argb8}) {
+        if (RowsCanHold(layer, format)) return format;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> FingerprintOfInput(const InData& in) {
+    ParamDef input = {};
+    if (CheckOutParam(in, INPUT_LAYER, input) != Status::Ok) return std::nullopt;
+    const std::optional<HostPixelFormat> format =
+        input.layer.data ? FormatOfCheckedOutLayer(in, input.layer) : std::nullopt;
+    const std::optional<int> fingerprint = format ? FrameFingerprint(FrameOf(input.layer, *format)) : std::nullopt;
+    static_cast<void>(in.interact.checkinParam(in.effectRef, &input));
+    return fingerprint;
+}
+
+}  // namespace
+
+void UserChangedParam(const InData& in, ParamList params, std::int32_t changedIndex) {
+    if (changedIndex < 1 || changedIndex >= HOST_PARAM_COUNT || !ParamTable[changedIndex - 1].HasValue()) return;
+    const auto changed = static_cast<Param>(ParamTable[changedIndex - 1].diskId);
+    const FrameSize layer = LayerSize(in);
+    const ActionHost host = {params.Accessor(), [&] { return SettingsForLayer(params.ReadAll(), layer); }};
+    LinkEditedParam(host, changed);
+    KeepSamplePointInStep(params, layer, changed);
+    switch (changed) {
+        case Param::SavePreset: return SavePresetAction(host);
+        case Param::LoadPreset:
+            if (LoadPresetAction(host)) KeepSamplePointInStep(params, layer, Param::Temperature);
+            return SyncLoadLutChoice(host.params);
+        case Param::ExportStill: return ArmStillExportAction(host, FrameNumber(in));
+        case Param::LoadLut: return LoadLutAction(host);
+        case Param::ExportLut: return LutExportAction(host);
+        case Param::ReseedDirt: return ReseedDirtAction(host, [&] { return FingerprintOfInput(in); });
+        default: return;
+    }
+}
+
+}  // namespace kornavale::ae
