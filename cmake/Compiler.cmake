@@ -6,6 +6,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+# A static library does not wait for those below it, least of all for the kernels.
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 set(KORNAVALE_SANITIZERS "" CACHE STRING "The argument of -fsanitize=, or nothing")
 

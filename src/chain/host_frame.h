@@ -6,12 +6,14 @@
 #include <limits>
 
 #include "base/geometry.h"
+#include "base/half.h"
 #include "base/rgb.h"
 #include "stages/gate_weave.h"
 
 namespace kornavale {
 
-enum class HostPixelFormat { Argb8, Argb16, ArgbFloat, BgraFloat, RgbaFloat };
+// Half floats come only in device memory, and in what is read back from it.
+enum class HostPixelFormat { Argb8, Argb16, ArgbFloat, BgraFloat, RgbaFloat, BgraHalf };
 
 // Without pixels it stands for a frame that the host did not supply.
 struct HostFrame {
@@ -35,17 +37,23 @@ struct HostLayout {
 
 KORNAVALE_PIXEL_BEGIN
 
-// Calls the function with the format's HostLayout.
+// Calls the function with the HostLayout of a format that the CPU renders.
 template <class Function>
-KORNAVALE_PIXEL auto WithLayout(HostPixelFormat format, const Function& function) {
+KORNAVALE_PIXEL auto WithCpuLayout(HostPixelFormat format, const Function& function) {
     switch (format) {
         case HostPixelFormat::Argb8: return function(HostLayout<std::uint8_t, 255, 1, 2, 3, 0>{});
         case HostPixelFormat::Argb16: return function(HostLayout<std::uint16_t, 32768, 1, 2, 3, 0>{});
         case HostPixelFormat::ArgbFloat: return function(HostLayout<float, 1, 1, 2, 3, 0>{});
         case HostPixelFormat::BgraFloat: return function(HostLayout<float, 1, 2, 1, 0, 3>{});
-        case HostPixelFormat::RgbaFloat: break;
+        default: return function(HostLayout<float, 1, 0, 1, 2, 3>{});
     }
-    return function(HostLayout<float, 1, 0, 1, 2, 3>{});
+}
+
+// The same for any format.
+template <class Function>
+KORNAVALE_PIXEL auto WithLayout(HostPixelFormat format, const Function& function) {
+    if (format == HostPixelFormat::BgraHalf) return function(HostLayout<Half, 1, 2, 1, 0, 3>{});
+    return WithCpuLayout(format, function);
 }
 
 KORNAVALE_PIXEL int PixelBytes(HostPixelFormat format) {
@@ -57,6 +65,12 @@ template <class Layout>
 KORNAVALE_PIXEL typename Layout::Channel* PixelAddress(const HostFrame& frame, int x, int y) {
     void* row = static_cast<std::byte*>(frame.pixels) + y * frame.rowBytes;
     return static_cast<typename Layout::Channel*>(row) + std::ptrdiff_t{x} * HOST_CHANNELS;
+}
+
+inline HostFrame PartOf(const HostFrame& frame, Rect part) {
+    const std::ptrdiff_t offset = part.top * frame.rowBytes + std::ptrdiff_t{part.left} * PixelBytes(frame.format);
+    return {
+        static_cast<std::byte*>(frame.pixels) + offset, frame.rowBytes, frame.format, {part.Width(), part.Height()}};
 }
 
 // The channels may also be weighted sums of stored ones.

@@ -77,7 +77,7 @@ void WeaveRun(const HostFrame& frame, const GateWeavePlan& weave, PixelRun run, 
 }  // namespace
 
 void FetchSourceRow(const HostFrame& frame, const GateWeavePlan& weave, PixelRun run, const RgbRow& row) {
-    WithLayout(frame.format, [&]<class Layout>(Layout) {
+    WithCpuLayout(frame.format, [&]<class Layout>(Layout) {
         if (weave.active) return WeaveRun<Layout>(frame, weave, run, row);
         Deinterleave<Layout>(PixelAddress<Layout>(frame, run.x, run.y), run.count, row.r, row.g, row.b);
     });
@@ -86,7 +86,7 @@ void FetchSourceRow(const HostFrame& frame, const GateWeavePlan& weave, PixelRun
 
 void StoreOutputRow(const RgbRow& row, const HostFrame& source, PixelRun run, const HostFrame& output, int outputX,
                     int outputY) {
-    WithLayout(output.format, [&]<class Layout>(Layout) {
+    WithCpuLayout(output.format, [&]<class Layout>(Layout) {
         Interleave<Layout>(row, run.count, PixelAddress<Layout>(source, run.x, run.y),
                            PixelAddress<Layout>(output, outputX, outputY));
     });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/product.h"
+#include "render/gpu/render_gpu.h"
 
 namespace kornavale::ofx {
 namespace {
@@ -100,7 +101,7 @@ OfxStatus DescribeAction(Effect descriptor) {
     effect.Set(property::HOST_FRAME_THREADING, 0);
     effect.Set(property::THREAD_SAFETY, "OfxImageEffectRenderFullySafe");
     effect.Set(property::TEMPORAL_ACCESS, 1);
-    effect.Set(property::SUPPORTS_CUDA, "false");
+    effect.Set(property::SUPPORTS_CUDA, IsCudaRenderSupported() ? "true" : "false");
     return OfxStatus::Ok;
 }
 

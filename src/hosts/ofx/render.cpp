@@ -7,6 +7,7 @@
 #include "hosts/ofx/colourspace.h"
 #include "hosts/ofx/image.h"
 #include "hosts/ofx/read_params.h"
+#include "render/gpu/render_gpu.h"
 
 namespace kornavale::ofx {
 namespace {
@@ -35,19 +36,12 @@ float RenderScale(PropertySet inArgs) {
     return RenderScaleOf(across, down);
 }
 
-void* PixelAt(const HostFrame& frame, int x, int y) {
-    return WithLayout(frame.format, [&]<class Layout>(Layout) -> void* { return PixelAddress<Layout>(frame, x, y); });
-}
-
-HostFrame PartOf(const HostFrame& frame, Rect part) {
-    return {PixelAt(frame, part.left, part.top), frame.rowBytes, frame.format, {part.Width(), part.Height()}};
-}
-
 // Where an effect has no picture, hosts expect transparent black.
 void ClearOutside(const HostFrame& frame, Rect kept) {
     for (int y = 0; y < frame.size.height; ++y) {
         for (int x = 0; x < frame.size.width; ++x) {
-            if (!kept.Contains(x, y)) std::memset(PixelAt(frame, x, y), 0, PixelBytes(frame.format));
+            if (!kept.Contains(x, y))
+                std::memset(PartOf(frame, {x, y, x + 1, y + 1}).pixels, 0, PixelBytes(frame.format));
         }
     }
 }
@@ -62,13 +56,17 @@ public:
         const std::optional<Image> source = Image::Fetch(sourceClip_, time_);
         if (!source) return Status::UnusableFrame;
         const std::optional<Image> output = Image::Fetch(outputClip_, time_);
-        if (!output || inArgs_.IsOn(property::CUDA_ENABLED)) return Status::UnusableFrame;
+        if (!output) return Status::UnusableFrame;
+        if (!IsUsable(source->Frame()) || !IsUsable(output->Frame())) return Status::UnusableFrame;
         SetUp(source->Frame());
         FetchNeighbours();
-        return RenderOnCpu(output->Frame(), output->PlaceIn(*source));
+        const Rect place = output->PlaceIn(*source);
+        return onGpu_ ? RenderWindowOnGpu(settings_, output->Frame(), place) : RenderOnCpu(output->Frame(), place);
     }
 
 private:
+    bool IsUsable(const HostFrame& frame) const { return !onGpu_ || HasWholePixelPitch(frame); }
+
     void SetUp(const HostFrame& source) {
         settings_.frameNumber = NearestInteger(time_);
         settings_.frameRate = static_cast<float>(outputClip_.properties.Get(property::FRAME_RATE).value_or(0));
@@ -83,7 +81,7 @@ private:
     void FetchNeighbours() {
         for (int slot = 0; slot < NeighbourSlotsWanted(settings_); ++slot) {
             std::optional<Image> image = Image::Fetch(sourceClip_, time_ + NeighbourOffset(slot));
-            if (!image || image->Frame().size != settings_.source.size) continue;
+            if (!image || image->Frame().size != settings_.source.size || !IsUsable(image->Frame())) continue;
             settings_.neighbours[slot] = image->Frame();
             neighbours_[slot] = std::move(image);
         }
@@ -104,6 +102,7 @@ private:
     const Effect instance_;
     const PropertySet inArgs_;
     const double time_;
+    const bool onGpu_ = inArgs_.IsOn(property::CUDA_ENABLED);
     const Clip sourceClip_ = instance_.FindClip(SOURCE_CLIP);
     const Clip outputClip_ = instance_.FindClip(OUTPUT_CLIP);
     std::array<std::optional<Image>, MOST_NEIGHBOURS> neighbours_;
