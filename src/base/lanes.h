@@ -121,6 +121,13 @@ KORNAVALE_PIXEL F Load(const float* values) {
 }
 KORNAVALE_PIXEL void Store(float* values, float value) { *values = value; }
 
+// Hints that these values will soon be loaded.
+inline void Prefetch([[maybe_unused]] const float* values) {
+#if KORNAVALE_LANES > 1
+    __builtin_prefetch(values, 0, 2);
+#endif
+}
+
 // One lane's value, for the scalar code that works beside lanes.
 template <class T>
 KORNAVALE_PIXEL auto LaneOf(T lanes, [[maybe_unused]] int lane) {

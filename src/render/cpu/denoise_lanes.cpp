@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <numeric>
@@ -13,108 +14,131 @@ namespace kornavale {
 KORNAVALE_PIXEL_BEGIN
 namespace {
 
-constexpr int ROW_FLOATS = 3 * LARGEST_TILE.width;
+// One row of a tile, in three channels.
+constexpr int RUN_LENGTH = LARGEST_TILE.width;
+constexpr int RUN_FLOATS = 3 * RUN_LENGTH;
 
-RgbRow RowIn(float* floats) { return {floats, floats + LARGEST_TILE.width, floats + 2 * LARGEST_TILE.width}; }
+RgbRow RunAt(float* floats) { return {floats, floats + RUN_LENGTH, floats + 2 * RUN_LENGTH}; }
 
-// Neighbours go through the first segment as the current frame does, with its weave.
-KORNAVALE_ROW_LOOP void DecodeRun(const PixelSettings& settings, const HostFrame& frame, PixelRun run,
-                                  const RgbRow row) {
-    FetchSourceRow(frame, settings.weave, run, row);
-    for (int i = 0; i < run.count; i += LANE_COUNT) Store(row, i, DecodeBalancePixel(settings, Load<Lanes>(row, i)));
-}
-
-bool RowDiffers(const RenderSettings& settings, const HostFrame& neighbour, int y) {
-    float ours[ROW_FLOATS], theirs[ROW_FLOATS];
-    for (int x = 0; x < settings.frame.width; x += LARGEST_TILE.width) {
-        const PixelRun run = {x, y, std::min(LARGEST_TILE.width, settings.frame.width - x)};
-        DecodeRun(settings, settings.source, run, RowIn(ours));
-        DecodeRun(settings, neighbour, run, RowIn(theirs));
-        for (int c = 0; c < 3; ++c) {
-            if (std::memcmp(RowIn(ours)[c], RowIn(theirs)[c], run.count * sizeof(float)) != 0) return true;
-        }
+KORNAVALE_ROW_LOOP void DecodeRun(const PixelSettings& settings, const RgbRow& run, int count) {
+    for (int x = 0; x < count; x += LANES_IN<DoubleLanes>) {
+        Store(run, x, DecodeBalancePixel(settings, Load<DoubleLanes>(run, x)));
     }
-    return false;
 }
 
-// A repeated frame has the same noise, so it would only make the spatial pass too sure of itself.
+bool SameBits(const RgbRow& a, const RgbRow& b, int count) {
+    const auto same =
+        PerChannel([&](float* i, float* j) { return std::memcmp(i, j, count * sizeof(float)) == 0; }, a, b);
+    return same.r && same.g && same.b;
+}
+
+bool DecodesAlike(const RenderSettings& settings, const HostFrame& neighbour, PixelRun run) {
+    float floats[2][RUN_FLOATS] = {};
+    const RgbRow own = RunAt(floats[0]), other = RunAt(floats[1]);
+    FetchSourceRow(settings.source, settings.weave, run, own);
+    FetchSourceRow(neighbour, settings.weave, run, other);
+    if (SameBits(own, other, run.count)) return true;
+    DecodeRun(settings, own, run.count);
+    DecodeRun(settings, other, run.count);
+    return SameBits(own, other, run.count);
+}
+
+// A repeated frame has the same noise, and would only make the pixel seem quieter than it is.
 bool IsDuplicate(const RenderSettings& settings, const HostFrame& neighbour) {
-    std::atomic<bool> differs = false;
-    ParallelFor(settings.frame.height, [&](int begin, int end) {
-        for (int y = begin; y < end && !differs; ++y) {
-            if (RowDiffers(settings, neighbour, y)) differs = true;
+    const FrameSize frame = settings.frame;
+    std::atomic<bool> alike = true;
+    ParallelFor(frame.height, [&](int begin, int end) {
+        for (int y = begin; y < end && alike; ++y) {
+            for (int x = 0; x < frame.width; x += RUN_LENGTH) {
+                if (!DecodesAlike(settings, neighbour, {x, y, std::min(RUN_LENGTH, frame.width - x)})) alike = false;
+            }
         }
     });
-    return !differs;
+    return alike;
 }
 
-// The temporal blend reads only its own pixel of each neighbour, so it runs while the picture is published, and
-// neighbours are decoded a row at a time instead of into planes.
+float MeanOf(const PlaneView& plane) {
+    const auto [width, height] = plane.size;
+    double sum = 0;
+    for (int y = 0; y < height; ++y) sum = std::accumulate(plane.Row(y), plane.Row(y) + width, sum);
+    return static_cast<float>(sum / width / height);
+}
+
+// Publishes light for the spatial mean. The temporal blend reads no other position than its own, so it runs on the way,
+// decoding the neighbours a row at a time.
 class DenoisePass final : public TilePass {
 public:
-    explicit DenoisePass(RenderSettings& settings) : settings_(settings) {
-        NeighbourCounts counts;
-        for (int slot = 0; settings.temporalOn && slot < 2 * settings.temporalFrames; ++slot) {
-            if (!settings.neighbours[slot]) continue;
-            ++counts.supplied;
-            if (!IsDuplicate(settings, settings.neighbours[slot])) kept_.push_back(settings.neighbours[slot]);
-        }
-        if (!kept_.empty()) {
-            noisePlanes_ = Planes(settings.frame, 1);
-            noise_ = noisePlanes_.Plane(0);
-            counts.noisePlaneFailed = !noise_;
-        }
-        counts.kept = noise_ ? static_cast<int>(kept_.size()) : 0;
-        settings.temporal = ReportTemporal(true, settings.temporalOn, settings.temporalReason, counts);
+    explicit DenoisePass(RenderSettings& settings) : settings_(settings), report_(settings.temporal) {
+        report_ = ReportTemporal(settings.denoiseOn, settings.temporalOn, settings.temporalReason, KeepNeighbours());
     }
 
-    std::size_t ScratchFloats() const override { return kept_.size() * ROW_FLOATS; }
+    std::size_t ScratchFloats() const override { return kept_.size() * RUN_FLOATS; }
 
     void Publish(const Tile& tile, const ImageView& frame) const override {
-        for (int y = tile.rect.top; noise_ && y < tile.rect.bottom; ++y) {
-            const PixelRun run = {tile.rect.left, y, tile.rect.Width()};
-            for (std::size_t i = 0; i < kept_.size(); ++i)
-                DecodeRun(settings_, kept_[i], run, RowIn(tile.scratch + i * ROW_FLOATS));
-            BlendRun(tile.picture.Row(y - tile.rect.top), tile.scratch, run);
+        if (noise_) {
+            for (int y = tile.rect.top; y < tile.rect.bottom; ++y) BlendRow(tile, y);
         }
-        VisitTile(tile, [&](const Rgb<Lanes>& pixel, int x, int y) {
-            Store(frame.Row(y), x, DecodeLight(pixel, settings_.ws));
-        });
+        PublishTile<DoubleLanes>(tile, frame,
+                                 [this](const Rgb<DoubleLanes>& pixel) { return DecodeLight(pixel, settings_.ws); });
     }
 
     void Prepare() override {
-        if (!noise_ || settings_.show.diagCode != DiagCode::TemporalStatus) return;
-        const auto [width, height] = settings_.frame;
-        double sum = 0;
-        for (int y = 0; y < height; ++y) sum = std::accumulate(noise_.Row(y), noise_.Row(y) + width, sum);
-        settings_.temporal.noiseMean = static_cast<float>(sum / width / height);
+        if (noise_ && settings_.show.diagCode == DiagCode::TemporalStatus) report_.noiseMean = MeanOf(noise_);
     }
 
     void Apply(const Tile& tile) const override {
-        const auto lightAt = [&](int x, int y) { return At<Lanes>(tile.published, x, y); };
+        const ImageView light = tile.published;
+        const Rect inner = {DENOISE_RADIUS, DENOISE_RADIUS, light.Size().width - DENOISE_RADIUS - (LANE_COUNT - 1),
+                            light.Size().height - DENOISE_RADIUS};
+        const auto unclampedAt = [&](int x, int y) { return Load<Lanes>(light.Row(y), x); };
+        const auto clampedAt = [&](int x, int y) { return At<Lanes>(light, x, y); };
         FillTile(tile, [&](int x, int y) {
             const Lanes framesAveraged = noise_ ? Load<Lanes>(noise_.Row(y) + x) : Splat<Lanes>(1.0f);
-            return DenoiseSpatialPixel(lightAt, framesAveraged, x, y, settings_.denoise, settings_.ws);
+            return inner.Contains(x, y)
+                       ? DenoiseSpatialPixel(unclampedAt, framesAveraged, x, y, settings_.denoise, settings_.ws)
+                       : DenoiseSpatialPixel(clampedAt, framesAveraged, x, y, settings_.denoise, settings_.ws);
         });
     }
 
 private:
-    KORNAVALE_ROW_LOOP void BlendRun(const RgbRow row, float* neighbourRows, PixelRun run) const {
-        for (int i = 0; i < run.count; i += LANE_COUNT) {
-            const auto neighbourLight = [&](int neighbour) {
-                return DecodeLight(Load<Lanes>(RowIn(neighbourRows + neighbour * ROW_FLOATS), i), settings_.ws);
-            };
-            const TemporalResult<Lanes> blended = DenoiseTemporalPixel(
-                Load<Lanes>(row, i), static_cast<int>(kept_.size()), neighbourLight, settings_.denoise, settings_.ws);
-            Store(row, i, blended.pixel);
-            Store(noise_.Row(run.y) + run.x + i, blended.framesAveraged);
+    NeighbourCounts KeepNeighbours() {
+        const int slots = settings_.temporalOn ? 2 * settings_.temporalFrames : 0;
+        for (const HostFrame& neighbour : std::span(settings_.neighbours).first(slots)) {
+            if (neighbour) kept_.push_back(neighbour);
+        }
+        const int supplied = static_cast<int>(kept_.size());
+        if (supplied == 0) return {};
+        planes_ = Planes(settings_.frame, 1);
+        if (!planes_) return {.supplied = supplied, .noisePlaneFailed = true};
+
+        std::erase_if(kept_, [this](const HostFrame& neighbour) { return IsDuplicate(settings_, neighbour); });
+        if (kept_.empty()) planes_ = {};
+        noise_ = planes_.Plane(0);
+        return {.supplied = supplied, .kept = static_cast<int>(kept_.size())};
+    }
+
+    KORNAVALE_ROW_LOOP void BlendRow(const Tile& tile, int y) const {
+        const int count = static_cast<int>(kept_.size()), width = tile.rect.Width();
+        const auto runOf = [&](int neighbour) { return RunAt(tile.scratch + neighbour * RUN_FLOATS); };
+        for (int i = 0; i < count; ++i) {
+            FetchSourceRow(kept_[i], settings_.weave, {tile.rect.left, y, width}, runOf(i));
+            DecodeRun(settings_, runOf(i), width);
+        }
+        const RgbRow row = tile.picture.Row(y - tile.rect.top);
+        for (int x = 0; x < width; x += LANE_COUNT) {
+            const auto lightOf = [&](int i) { return DecodeLight(Load<Lanes>(runOf(i), x), settings_.ws); };
+            const TemporalResult<Lanes> blend =
+                DenoiseTemporalPixel(Load<Lanes>(row, x), count, lightOf, settings_.denoise, settings_.ws);
+            Store(row, x, blend.pixel);
+            Store(noise_.Row(y) + tile.rect.left + x, blend.framesAveraged);
         }
     }
 
-    RenderSettings& settings_;
+    const RenderSettings& settings_;
+    TemporalReport& report_;
     std::vector<HostFrame> kept_;
-    Planes noisePlanes_;
-    PlaneView noise_;
+    Planes planes_;
+    PlaneView noise_;  // missing when there is no temporal blend
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/planes.h"
 #include "render/cpu/disc_taps.h"
 #include "render/cpu/passes.h"
-#include "render/cpu/row_blur.h"
+#include "render/cpu/tile_blur.h"
 
 namespace kornavale {
 KORNAVALE_PIXEL_BEGIN
@@ -62,14 +62,14 @@ public:
     AuraBlur(const GaussianKernel& kernel, FrameSize frame) : blur_(kernel), memory_(frame, 1) {}
 
     explicit operator bool() const { return static_cast<bool>(memory_); }
-    std::size_t ScratchFloats() const { return TILE_FLOATS + blur_.ScratchFloats(LARGEST_TILE.width); }
+    std::size_t ScratchFloats() const { return TILE_FLOATS + blur_.ScratchFloats(); }
 
     // The kernel spans hundreds of rows, and only a narrow strip of so many stays in the cache.
     void Down(const PlaneView& sources) const {
         constexpr int STRIP = WIDEST_DOUBLE_LANES;
         ParallelForEach(DivideRoundingUp(sources.size.width, STRIP), WorkerCount(), [&](int strip, int) {
-            const int x = strip * STRIP;
-            for (int y = 0; y < sources.size.height; ++y) blur_.Down(sources, {x, y, STRIP}, columns_.Row(y) + x);
+            const Rect rect = {strip * STRIP, 0, (strip + 1) * STRIP, sources.size.height};
+            blur_.Down(sources, rect, columns_.Part(rect));
         });
     }
 
@@ -77,16 +77,14 @@ public:
     PlaneView Across(const Tile& tile) const {
         const Rect rect = tile.rect;
         const PlaneView aura = {tile.scratch, {rect.Width(), rect.Height()}, LARGEST_TILE.width};
-        for (int y = rect.top; y < rect.bottom; ++y) {
-            blur_.Across(columns_, {rect.left, y, rect.Width()}, tile.scratch + TILE_FLOATS, aura.Row(y - rect.top));
-        }
+        blur_.Across(columns_, rect, aura, tile.scratch + TILE_FLOATS);
         return aura;
     }
 
 private:
     static constexpr std::size_t TILE_FLOATS = LARGEST_TILE.width * LARGEST_TILE.height;
 
-    RowBlur blur_;
+    TileBlur blur_;
     Planes memory_;
     PlaneView columns_ = memory_.Plane(0);
 };

@@ -1,66 +1,79 @@
 #include <algorithm>
 
 #include "render/cpu/passes.h"
-#include "render/cpu/row_blur.h"
+#include "render/cpu/tile_blur.h"
 #include "render/cpu/tile_loops.h"
 
 namespace kornavale {
 KORNAVALE_PIXEL_BEGIN
 namespace {
 
-// Publishes convert(pixel), blurs that in each of a set's ways, and makes the picture combine(converted, blurOf).
-template <class Convert, class Combine>
+// Publishes toBlurrable(pixel), and makes the picture combine(published pixel, blurOf). It blurs and combines a strip
+// at a time, so that the blurs never leave the cache.
+template <class ToBlurrable, class Combine>
 class BlurPass final : public TilePass {
 public:
-    template <int Most>
-    BlurPass(const BlurSet<Most>& set, Convert convert, Combine combine)
-        : blurs_(set.kernels.begin(), set.kernels.begin() + set.count), convert_(convert), combine_(combine) {}
+    BlurPass(std::span<const GaussianKernel> kernels, ToBlurrable toBlurrable, Combine combine)
+        : blurs_(kernels.begin(), kernels.end()), toBlurrable_(toBlurrable), combine_(combine) {}
 
     std::size_t ScratchFloats() const override {
-        std::size_t most = 0;
-        for (const RowBlur& blur : blurs_) most = std::max(most, blur.ScratchFloats(LARGEST_TILE.width));
-        return blurs_.size() * LARGEST_TILE.width + most;
+        std::size_t widest = 0;
+        for (const TileBlur& blur : blurs_) widest = std::max(widest, blur.ScratchFloats());
+        return blurs_.size() * STRIP_FLOATS + widest;
     }
 
     void Publish(const Tile& tile, const ImageView& frame) const override {
-        VisitTile(tile, [&](const Rgb<Lanes>& pixel, int x, int y) { Store(frame.Row(y), x, convert_(pixel)); });
+        PublishTile<DoubleLanes>(tile, frame, toBlurrable_);
     }
 
     void Apply(const Tile& tile) const override {
-        float* const workRow = tile.scratch + blurs_.size() * LARGEST_TILE.width;
-        for (int y = tile.rect.top; y < tile.rect.bottom; ++y) {
-            const PixelRun run = {tile.rect.left, y, tile.rect.Width()};
-            for (std::size_t i = 0; i < blurs_.size(); ++i) {
-                blurs_[i].Both(tile.published[i % 3], run, workRow, tile.scratch + i * LARGEST_TILE.width);
+        const Rect rect = tile.rect;
+        const int count = static_cast<int>(blurs_.size());
+        for (int top = rect.top; top < rect.bottom; top += STRIP.height) {
+            const Rect strip = TileBlur::StripAt(rect, top);
+            for (int channel = 0; channel < 3; ++channel) {
+                for (int i = channel; i < count; i += 3) {
+                    const PlaneView blurred = {tile.scratch + i * STRIP_FLOATS, STRIP, STRIP.width};
+                    blurs_[i].Both(tile.published[channel], strip, blurred, tile.scratch + count * STRIP_FLOATS);
+                }
             }
-            CombineRow(tile.published.Row(y) + run.x, tile.scratch, run.count, tile.picture.Row(y - tile.rect.top));
+            CombineStrip(tile, strip);
         }
     }
 
 private:
-    KORNAVALE_ROW_LOOP void CombineRow(const RgbRow converted, const float* blurred, int count,
-                                       const RgbRow row) const {
-        for (int i = 0; i < count; i += LANE_COUNT) {
-            const auto blurOf = [&](int blur) { return Load<Lanes>(blurred + blur * LARGEST_TILE.width + i); };
-            Store(row, i, combine_(Load<Lanes>(converted, i), blurOf));
+    static constexpr FrameSize STRIP = {LARGEST_TILE.width, TileBlur::STRIP_ROWS};
+    // A little apart, or the same pixel of every blur would compete for one set of the cache.
+    static constexpr int STRIP_FLOATS = STRIP.width * STRIP.height + WIDEST_DOUBLE_LANES;
+
+    KORNAVALE_ROW_LOOP void CombineStrip(const Tile& tile, Rect strip) const {
+        for (int y = strip.top; y < strip.bottom; ++y) {
+            const RgbRow published = tile.published.Row(y), picture = tile.picture.Row(y - tile.rect.top);
+            const float* const blurred = tile.scratch + (y - strip.top) * STRIP.width;
+            for (int x = 0; x < strip.Width(); x += LANE_COUNT) {
+                const auto blurOf = [&](int blur) { return Load<Lanes>(blurred + blur * STRIP_FLOATS + x); };
+                Store(picture, x, combine_(Load<Lanes>(published, strip.left + x), blurOf));
+            }
         }
     }
 
-    std::vector<RowBlur> blurs_;
-    Convert convert_;
+    std::vector<TileBlur> blurs_;
+    ToBlurrable toBlurrable_;
     Combine combine_;
 };
 
-template <int Most, class Convert, class Combine>
-std::unique_ptr<TilePass> MakeBlurPass(const BlurSet<Most>& set, Convert convert, Combine combine) {
-    return std::make_unique<BlurPass<Convert, Combine>>(set, convert, combine);
+template <int Most, class ToBlurrable, class Combine>
+std::unique_ptr<TilePass> MakeBlurPass(const BlurSet<Most>& blurs, ToBlurrable toBlurrable, Combine combine) {
+    return std::make_unique<BlurPass<ToBlurrable, Combine>>(std::span(blurs.kernels).first(blurs.count), toBlurrable,
+                                                            combine);
 }
 
 }  // namespace
 
 std::unique_ptr<TilePass> MakeSharpnessPass(const PixelSettings& settings) {
     return MakeBlurPass(
-        settings.sharpness.blurs, [&settings](const Rgb<Lanes>& pixel) { return WsLogToLinear(pixel, settings.ws); },
+        settings.sharpness.blurs,
+        [&settings](const Rgb<DoubleLanes>& pixel) { return WsLogToLinear(pixel, settings.ws); },
         [&settings](const Rgb<Lanes>& light, const auto& blurOf) {
             return CombineMtfLevels(light, blurOf, settings.sharpness, settings.ws);
         });
@@ -69,9 +82,7 @@ std::unique_ptr<TilePass> MakeSharpnessPass(const PixelSettings& settings) {
 std::unique_ptr<TilePass> MakePrintSoftnessPass(const PixelSettings& settings) {
     return MakeBlurPass(
         settings.printSoftness,
-        [](const Rgb<Lanes>& densities) {
-            return PerChannel([](Lanes density) { return Transmittance(density); }, densities);
-        },
+        [](const Rgb<DoubleLanes>& densities) { return PerChannel(Transmittance<DoubleLanes>, densities); },
         [](const Rgb<Lanes>&, const auto& blurOf) { return CombinePrintBlurs(blurOf); });
 }
 

@@ -32,6 +32,16 @@ void FillTile(const Tile& tile, const Make make) {
     MapTile(tile, [make](const Rgb<Lanes>&, int x, int y) { return make(x, y); });
 }
 
+// Writes change(pixel) to the tile's place in a whole-frame image.
+template <class F = Lanes, class Change>
+KORNAVALE_ROW_LOOP void PublishTile(const Tile& tile, const ImageView& frame, const Change change) {
+    const ImageView place = frame.Part(tile.rect);
+    for (int y = 0; y < tile.rect.Height(); ++y) {
+        const RgbRow from = tile.picture.Row(y), to = place.Row(y);
+        for (int x = 0; x < tile.rect.Width(); x += LANES_IN<F>) Store(to, x, change(Load<F>(from, x)));
+    }
+}
+
 // The lane group at (x, y) of a whole-frame image. Unlike At, only for the positions that the loops above hand out.
 inline Rgb<Lanes> OwnPixel(const ImageView& frame, int x, int y) { return Load<Lanes>(frame.Row(y), x); }
 
