@@ -10,8 +10,10 @@ KORNAVALE_PIXEL_BEGIN
 // The exposure is the pixel itself, unless that holds densities.
 KORNAVALE_PIXEL Rgb<float> AddGrain(const PixelSettings& settings, const Rgb<float>& pixel, const Rgb<float>& exposure,
                                     bool onDensities, int x, int y) {
-    return GrainPixel(pixel, exposure, onDensities, HashedNoise{settings.grain.lattices.data()},
-                      FilmPosition<float>(x, y, settings.weave.textureShift), settings.grain, settings.ws);
+    const GrainPlan& plan = settings.grain;
+    const TextureShift shift = settings.weave.textureShift;
+    return pixel + plan.Scale(onDensities) *
+                       GrainPixel(exposure, ToFloat(x) + shift.dx, ToFloat(y) + shift.dy, plan, settings.ws);
 }
 
 KORNAVALE_PIXEL Rgb<float> AddGrainIfAt(GrainPosition position, const PixelSettings& settings, const Rgb<float>& pixel,
@@ -20,8 +22,7 @@ KORNAVALE_PIXEL Rgb<float> AddGrainIfAt(GrainPosition position, const PixelSetti
 }
 
 KORNAVALE_PIXEL Rgb<float> DyeCloudFieldAt(const PixelSettings& settings, int x, int y, TextureShift shift) {
-    return DyeCloudField(HashedNoise{settings.dyeClouds.lattices.data()}, FilmPosition<float>(x, y, shift),
-                         settings.dyeClouds);
+    return DyeCloudField(ToFloat(x) + shift.dx, ToFloat(y) + shift.dy, settings.dyeClouds);
 }
 
 // Without the density path: grain, negative, print and grain again.

@@ -129,7 +129,7 @@ void PlanStages(RenderSettings& settings) {
     if (settings.printSoftnessOn) settings.printSoftness = DesignPrintKernels(stages.sharpness.gauge, frame);
     if (settings.adjacencyOn) settings.adjacency = PlanAdjacency(stages.adjacency, frame, settings.ws);
     if (settings.dyeCloudOn) settings.dyeClouds = PlanDyeClouds(stages.dyeClouds, frame);
-    if (settings.grainOn) settings.grain = PlanGrain(stages.grain, frame);
+    if (settings.grainOn) settings.grain = PlanGrain(stages.grain, frame, settings.ws);
     if (settings.vignetteOn) settings.vignette = PlanVignette(stages.vignette, frame);
     if (settings.halationOn) settings.halation = PlanHalation(stages.halation, frame);
     if (settings.diffusionOn) settings.diffusion = PlanDiffusion(stages.diffusion, frame, settings.ws);

@@ -1,180 +1,164 @@
-// The noises of grain and dye clouds: random values on a lattice, interpolated by a cubic kernel and averaged over the
-// pixel's square, which keeps noise finer than a pixel from aliasing.
+// Smooth noise from random values at the nodes of a lattice. A pixel gets the mean of the field over its own square,
+// which keeps noise that is finer than the pixels from aliasing.
 #pragma once
 
 #include "base/hash.h"
-#include "base/rgb.h"
-#include "stages/gate_weave.h"
+#include "base/maths.h"
 
 namespace kornavale {
 
-// What stands at each lattice point: up to three values, from the lattice's three seeds.
-enum class LatticeValues {
-    Uniform,          // one for each seed, in -1/2..1/2
-    UniformSum,       // the sum of those
-    Gaussian,         // one for each seed
-    GaussianAndPair,  // two from the first seed and one from the second
-    Streak,           // those, each with a share of one from the third
+// Beyond this a pixel covers too many nodes to visit.
+inline constexpr int MOST_CELLS_PER_PIXEL = 9;
+inline constexpr int MOST_NODES_PER_PIXEL = MOST_CELLS_PER_PIXEL + 2;
+
+enum class NoiseForm {
+    Area,    // the mean over the pixel
+    Point,   // the field at the pixel's corner, scaled to the variance that the mean would have
+    Blocky,  // one value for a whole cell
 };
 
-enum class LatticeFilter {
-    Area,
-    Point,  // for cells so small that a pixel covers too many; scaled to the variance that Area would give
-    Nearest,
+// In pixels.
+struct CellSize {
+    float across, down;
+
+    constexpr CellSize operator*(float factor) const { return {across * factor, down * factor}; }
+    constexpr CellSize operator/(float divisor) const { return {across / divisor, down / divisor}; }
 };
 
-inline constexpr int MOST_LATTICE_COLUMNS = 12;
+struct NoiseAxis {
+    NoiseForm form = NoiseForm::Area;
+    float cell = 1;
+    float cellsPerPixel = 1;
+    int nodes = 0;  // the most that one pixel weighs
+};
 
-struct Lattice {
-    LatticeValues values = LatticeValues::Uniform;
-    LatticeFilter filter = LatticeFilter::Area;
-    Rgb<std::uint32_t> seeds = {};
-    float cellWidth = 1, cellHeight = 1;   // pixels
-    float cellsAcross = 1, cellsDown = 1;  // under one pixel
-    int columns = 0;                       // the most that one sample reads
+struct NoiseGrid {
+    NoiseAxis across, down;
     float gain = 0;
-    std::uint32_t angleSalt = 17;  // added to a seed for the second hash of a Gaussian value
 };
 
-// The variance left of the noise after averaging over a pixel, along one axis.
+// What averaging over a pixel leaves of the variance of noise with cells of this size.
 float NoiseVarianceFactor(float cell);
 
-// Noise in about -1..1, noise of unit variance, and blocks of one value for each cell.
-Lattice ValueNoise(LatticeValues values, Rgb<std::uint32_t> seeds, float cellSize, float stretch = 1);
-Lattice GaussianPairNoise(LatticeValues values, Rgb<std::uint32_t> seeds, float cellSize, float stretch);
-Lattice BlockNoise(LatticeValues values, Rgb<std::uint32_t> seeds, float cellSize, float stretch);
+// `gain` scales noise of unit variance, noise within -1..1, and the lattice's own values.
+NoiseGrid GaussianNoiseGrid(CellSize cell, float gain);
+NoiseGrid ValueNoiseGrid(CellSize cell, float gain);
+NoiseGrid BlockyNoiseGrid(CellSize cell, float gain);
 
-// Where noise is looked up: in pixels on the film, each lane at most `stray` from its place in a straight row.
-template <class F>
-struct NoisePosition {
-    F x, y;
-    float firstX, rowY;
-    float stray = 0;
+// A lattice has CHANNELS values at each node, and NodeValues(lattice, column, row) gives them.
+template <class Lattice>
+struct Noise {
+    NoiseGrid grid;
+    Lattice lattice = {};
+
+    constexpr explicit operator bool() const { return grid.gain != 0; }
 };
 
-inline constexpr float STREAK_OWN_SHARE = 0.45f, STREAK_COMMON_SHARE = 0.25f;
+// Evenly spread over -1/2..1/2.
+template <int Channels>
+struct UniformLattice {
+    static constexpr int CHANNELS = Channels;
+    std::array<std::uint32_t, Channels> seeds;
+};
 
 KORNAVALE_PIXEL_BEGIN
 
-template <class F>
-KORNAVALE_PIXEL NoisePosition<F> StraightRow(F x, float firstX, float y) {
-    return {x, Splat<F>(y), firstX, y};
-}
+template <class F, int Count>
+struct NoiseValues {
+    F channel[Count];
+};
 
-template <class F>
-KORNAVALE_PIXEL NoisePosition<F> FilmPosition(int x, int y, TextureShift shift) {
-    return StraightRow(ToFloat(Columns<F>(x)) + shift.dx, ToFloat(x) + shift.dx, ToFloat(y) + shift.dy);
-}
-
-// Box and Muller's two independent values.
 template <class Ints>
-KORNAVALE_PIXEL auto GaussianPair(Ints column, int row, std::uint32_t seed, std::uint32_t angleSalt) {
-    const auto magnitude = Sqrt(-2 * LN_2 * Log2(Clamp(PixelHash(column, row, seed), 1e-7f, 0.9999999f)));
-    const auto direction = SinCos(2 * PI * PixelHash(column, row, seed + angleSalt));
-    return SineCosine<FloatOf<Ints>>{magnitude * direction.sine, magnitude * direction.cosine};
+KORNAVALE_PIXEL FloatOf<Ints> UniformAt(Ints column, Ints row, std::uint32_t seed) {
+    return PixelHash(column, row, seed) - 0.5f;
 }
 
-// The first Count values at a lattice point; the others are left at 0.
-template <int Count, class Ints>
-KORNAVALE_PIXEL Rgb<FloatOf<Ints>> LatticePoint(const Lattice& lattice, Ints column, int row) {
-    const auto uniform = [&](int i) { return PixelHash(column, row, lattice.seeds[i]) - 0.5f; };
-    const auto pair = [&](int i) { return GaussianPair(column, row, lattice.seeds[i], lattice.angleSalt); };
-    Rgb<FloatOf<Ints>> values = {};
-    if (lattice.values == LatticeValues::Uniform) {
-        for (int i = 0; i < Count; ++i) values[i] = uniform(i);
-    } else if (lattice.values == LatticeValues::UniformSum) {
-        values.r = uniform(0) + uniform(1) + uniform(2);
-    } else if (lattice.values == LatticeValues::Gaussian) {
-        for (int i = 0; i < Count; ++i) values[i] = pair(i).cosine;
-    } else {
-        const auto first = pair(0);
-        values = {first.cosine, first.sine, Count > 2 ? pair(1).cosine : values.b};
-        if (lattice.values == LatticeValues::Streak)
-            values = values * STREAK_OWN_SHARE + pair(2).cosine * STREAK_COMMON_SHARE;
-    }
+// Two independent values of unit variance, by the Box-Muller transform.
+template <class Ints>
+KORNAVALE_PIXEL SineCosine<FloatOf<Ints>> GaussianPairAt(Ints column, Ints row, std::uint32_t radiusSeed,
+                                                         std::uint32_t angleSeed) {
+    const auto chance = Clamp(PixelHash(column, row, radiusSeed), 1e-7f, 0.9999999f);
+    // The device's logarithm can come out above 0 just below 1.
+    const auto radius = Sqrt(Max(Log2(chance) * (-2 * LN_2), 0.0f));
+    const auto direction = SinCos(PixelHash(column, row, angleSeed) * (2 * PI));
+    return {radius * direction.sine, radius * direction.cosine};
+}
+
+template <class Ints, int Channels>
+KORNAVALE_PIXEL auto NodeValues(const UniformLattice<Channels>& lattice, Ints column, Ints row) {
+    NoiseValues<FloatOf<Ints>, Channels> values;
+    for (int i = 0; i < Channels; ++i) values.channel[i] = UniformAt(column, row, lattice.seeds[i]);
     return values;
 }
 
-// The weight of a lattice line `distance` cells before a pixel that is `extent` cells long. For the Area filter it is
-// the kernel's integral over the pixel; the lattice's gain makes a mean of that.
 template <class F>
-KORNAVALE_PIXEL F LatticeWeight(LatticeFilter filter, F distance, float extent) {
-    if (filter == LatticeFilter::Point) return 1.0f - Smoothstep(Abs(distance));
-    if (filter == LatticeFilter::Nearest) return Select(distance >= 0.0f && distance < 1.0f, Splat<F>(1.0f), F{});
-    const auto integralTo = [](F end) {
-        end = Clamp(end, -1.0f, 1.0f);
-        return end + end * Square(end) * (0.5f * Abs(end) - 1.0f);
-    };
-    return integralTo(distance + extent) - integralTo(distance);
+KORNAVALE_PIXEL F InCells(F pixels, const NoiseAxis& axis) {
+#ifdef __CUDA_ARCH__
+    // Here the last bit decides which block a pixel is in.
+    if (axis.form == NoiseForm::Blocky) return __fdiv_rn(pixels, axis.cell);
+#endif
+    return pixels / axis.cell;
 }
 
-// The first and last lattice line under positions from `lowest` to `highest`.
-struct LineRange {
-    int first, last;
-};
-
-KORNAVALE_PIXEL LineRange LinesUnder(float lowest, float highest, float cellSize, float extent) {
-    return {Truncate(Floor(lowest / cellSize)), Truncate(Floor(highest / cellSize + extent)) + 1};
+// The integral of SmoothstepCubic from 0 to t.
+template <class F>
+KORNAVALE_PIXEL F CubicIntegral(F t) {
+    return (t * t) * (t - 0.5f * (t * t));
 }
 
-// Hashes each lattice point as it is needed. The CPU has another source of points, which keeps them for a tile.
-struct HashedPoints {
-    const Lattice& lattice;
+template <class F>
+KORNAVALE_PIXEL F SmoothstepIntegral(F t) {
+    return CubicIntegral(Clamp01(t)) + Max(t - 1.0f, 0.0f);
+}
 
-    template <class Ints>
-    struct Reader {
-        const Lattice& lattice;
-        Ints firstColumn;
+// The field eases from node to node by smoothstep. This is the weight of all the nodes beyond one, for a pixel that
+// starts `past` cells after it; a node's own weight is the step from the node before.
+template <class F>
+KORNAVALE_PIXEL F AreaShareBeyond(F past, const NoiseAxis& axis) {
+    return (SmoothstepIntegral(past + axis.cellsPerPixel) - SmoothstepIntegral(past)) * axis.cell;
+}
 
-        template <int Count>
-        KORNAVALE_PIXEL auto Point(int column, int row) const {
-            return LatticePoint<Count>(lattice, firstColumn + column, row);
+// visit(node, weight) for the nodes of a pixel that starts a `fraction` of a cell after node 0.
+// Nodes is axis.nodes for an area form whose caller knows it, and so gets the loop unrolled.
+template <int Nodes = 0, class F, class Visit>
+KORNAVALE_PIXEL void ForEachNode(F fraction, const NoiseAxis& axis, const Visit& visit) {
+    const int last = (Nodes > 0 ? Nodes : axis.nodes) - 1;
+    const F end = fraction + axis.cellsPerPixel;
+    F remaining = Splat<F>(1.0f);
+    for (int node = 0; node <= last; ++node) {
+        // AreaShareBeyond, less the terms that are 0 for this node.
+        F beyond = {};
+        if (node == 0 && last > 0) {
+            beyond = Nodes == 0 && axis.form == NoiseForm::Point
+                         ? SmoothstepCubic(fraction)
+                         : (SmoothstepIntegral(end) - CubicIntegral(fraction)) * axis.cell;
+        } else if (node == last - 1) {
+            beyond = CubicIntegral(Max(end - ToFloat(node), 0.0f)) * axis.cell;
+        } else if (node < last) {
+            beyond = SmoothstepIntegral(end - ToFloat(node)) * axis.cell;
         }
-    };
-
-    template <class Ints>
-    KORNAVALE_PIXEL Reader<Ints> From(Ints firstColumn, float) const {
-        return {lattice, firstColumn};
+        visit(node, remaining - beyond);
+        remaining = beyond;
     }
-};
-
-// The first Count values of the noise; the others are left at 0.
-template <int Count, class F, class Points>
-KORNAVALE_PIXEL Rgb<F> SampleLattice(const Points& points, const NoisePosition<F>& at) {
-    const Lattice& lattice = points.lattice;
-    const F across = at.x / lattice.cellWidth;
-    const F down = at.y / lattice.cellHeight;
-    const F firstColumn = Floor(across);
-    F columnWeights[MOST_LATTICE_COLUMNS];
-    for (int column = 0; column < lattice.columns; ++column) {
-        columnWeights[column] =
-            LatticeWeight(lattice.filter, across - firstColumn - ToFloat(column), lattice.cellsAcross);
-    }
-    const auto reader = points.From(Truncate(firstColumn), at.firstX - at.stray);
-    const LineRange rows = LinesUnder(at.rowY - at.stray, at.rowY + at.stray, lattice.cellHeight, lattice.cellsDown);
-
-    Rgb<F> sum = {};
-    for (int row = rows.first; row <= rows.last; ++row) {
-        Rgb<F> rowSum = {};
-        for (int column = 0; column < lattice.columns; ++column) {
-            const Rgb<F> point = reader.template Point<Count>(column, row);
-            for (int i = 0; i < Count; ++i) rowSum[i] += point[i] * columnWeights[column];
-        }
-        const F rowWeight = LatticeWeight(lattice.filter, down - ToFloat(row), lattice.cellsDown);
-        for (int i = 0; i < Count; ++i) sum[i] += rowSum[i] * rowWeight;
-    }
-    return sum * lattice.gain;
 }
 
-// A module's lattices as pixel functions ask for them: Sample<Count>(which, position).
-struct HashedNoise {
-    const Lattice* lattices;
-
-    template <int Count, class F>
-    KORNAVALE_PIXEL Rgb<F> Sample(int which, const NoisePosition<F>& at) const {
-        return SampleLattice<Count>(HashedPoints{lattices[which]}, at);
-    }
-};
+// The first channels of the noise for the pixel whose top left is at (x, y), hashed on the spot.
+template <int Channels, class F, class Lattice>
+KORNAVALE_PIXEL NoiseValues<F, Channels> NoiseAt(const Noise<Lattice>& noise, F x, F y) {
+    const F u = InCells(x, noise.grid.across), v = InCells(y, noise.grid.down);
+    const IntOf<F> left = Truncate(Floor(u)), top = Truncate(Floor(v));
+    NoiseValues<F, Channels> sum = {};
+    ForEachNode(v - Floor(v), noise.grid.down, [&](int row, F rowWeight) {
+        if (!Any(rowWeight != 0.0f)) return;
+        ForEachNode(u - Floor(u), noise.grid.across, [&](int column, F columnWeight) {
+            if (!Any(columnWeight != 0.0f)) return;
+            const auto node = NodeValues(noise.lattice, left + column, top + row);
+            const F weight = noise.grid.gain * rowWeight * columnWeight;
+            for (int i = 0; i < Channels; ++i) sum.channel[i] += weight * node.channel[i];
+        });
+    });
+    return sum;
+}
 
 KORNAVALE_PIXEL_END
 }  // namespace kornavale
