@@ -20,8 +20,6 @@ namespace kornavale {
 inline constexpr int WIDEST_LANE_COUNT = 16;
 inline constexpr int WIDEST_DOUBLE_LANES = 2 * WIDEST_LANE_COUNT;
 
-inline constexpr int GATHER_NEAR_OVERREAD = 2 * WIDEST_LANE_COUNT;
-
 // A short table for Lookup, padded so that the widest lanes can keep it in registers.
 template <int Entries>
 using LookupTable = std::array<float, (Entries + WIDEST_LANE_COUNT - 1) / WIDEST_LANE_COUNT * WIDEST_LANE_COUNT>;
@@ -101,9 +99,6 @@ template <std::size_t Size>
 KORNAVALE_PIXEL float Lookup(const std::array<float, Size>& table, int index) {
     return table[index];
 }
-
-// Gather for indices in 0..span-1, which wide lanes do faster. It may read GATHER_NEAR_OVERREAD floats further.
-KORNAVALE_PIXEL float GatherNear(const float* values, int index, int) { return values[index]; }
 
 template <class Mask>
 KORNAVALE_PIXEL bool All(Mask mask) {

@@ -81,27 +81,6 @@ struct __attribute__((packed, aligned(4))) UnalignedLanes {
 inline Lanes LoadLanes(const float* values, Lanes) { return reinterpret_cast<const UnalignedLanes*>(values)->lanes; }
 inline void Store(float* values, Lanes lanes) { reinterpret_cast<UnalignedLanes*>(values)->lanes = lanes; }
 
-inline Lanes GatherNear(const float* values, LaneInts index, [[maybe_unused]] int span) {
-#if KORNAVALE_LANES == 16
-    const auto pick = [&](int first) -> Lanes {
-        return _mm512_permutex2var_ps(LoadLanes(values + first, Lanes{}), __m512i(index),
-                                      LoadLanes(values + first + 16, Lanes{}));
-    };
-    Lanes found = pick(0);
-    for (int first = 32; first < span; first += 32) found = index >= first ? pick(first) : found;
-    return found;
-#elif KORNAVALE_LANES == 8
-    const auto pick = [&](int first) -> Lanes {
-        return _mm256_permutevar8x32_ps(LoadLanes(values + first, Lanes{}), __m256i(index));
-    };
-    Lanes found = pick(0);
-    for (int first = 8; first < span; first += 8) found = index >= first ? pick(first) : found;
-    return found;
-#else
-    return Gather(values, index);
-#endif
-}
-
 template <std::size_t Size>
 inline Lanes Lookup(const std::array<float, Size>& table, LaneInts index) {
 #if KORNAVALE_LANES == 16
