@@ -1,6 +1,5 @@
 #include "files/still_export.h"
 
-#include <cstdlib>
 #include <new>
 
 #include "base/fnv_hash.h"
@@ -11,8 +10,6 @@
 namespace kornavale {
 namespace {
 
-constexpr int HALF_PIXEL_BYTES = 8;
-
 StillKey KeyOf(const RenderSettings& settings) { return {SettingsFingerprint(settings), settings.frameNumber}; }
 
 bool IsWanted(const RenderSettings& settings, const HostFrame& frame) {
@@ -20,10 +17,10 @@ bool IsWanted(const RenderSettings& settings, const HostFrame& frame) {
     return request.IsPending() && frame && !frame.size.IsEmpty() && request.Wants(KeyOf(settings));
 }
 
-void WriteStill(const RenderSettings& settings, const HostFrame& frame, bool halfFloat) {
+void WriteStill(const RenderSettings& settings, const HostFrame& frame) {
     const std::optional<StillOrder> order = GetStillExportRequest().Take(KeyOf(settings));
     if (!order) return;  // another render was quicker
-    const StillImage image = StillPixelConverter(frame, halfFloat);
+    const StillImage image = StillPixelConverter(frame);
     const StillTags tags = StillTagsFor(settings.output.id, settings.ws.id, order->stockLabel);
     const std::optional<ByteSink> file = order->format == StillFormat::Tiff16
                                              ? TiffStillWriter(image, tags)
@@ -46,26 +43,13 @@ std::uint64_t SettingsFingerprint(const RenderSettings& settings) {
 }
 
 void StillExportHook(const RenderSettings& settings, const HostFrame& frame) try {
-    if (IsWanted(settings, frame)) WriteStill(settings, frame, false);
+    if (IsWanted(settings, frame)) WriteStill(settings, frame);
 } catch (const std::bad_alloc&) {
 }
 
-void StillExportHook(const RenderSettings& settings, const HostFrame& deviceFrame, bool halfFloat,
-                     const FrameReadBack& readBack) try {
+void StillExportHook(const RenderSettings& settings, const HostFrame& deviceFrame, const FrameReadBack& readBack) {
     if (!IsWanted(settings, deviceFrame)) return;
-    const std::ptrdiff_t width = deviceFrame.size.width;
-    const std::ptrdiff_t rows = deviceFrame.size.height;
-    const std::ptrdiff_t rowLength = width * (halfFloat ? HALF_PIXEL_BYTES : PixelBytes(deviceFrame.format));
-    const bool bottomUp = deviceFrame.rowBytes < 0;
-    const std::ptrdiff_t topRow = bottomUp ? rows - 1 : 0;  // counted from the lowest address
-
-    std::vector<std::byte> copy(rowLength * rows);
-    const std::byte* lowest = static_cast<const std::byte*>(deviceFrame.pixels) + topRow * deviceFrame.rowBytes;
-    if (!readBack(copy.data(), lowest, std::abs(deviceFrame.rowBytes), rowLength, rows)) return;
-    WriteStill(settings,
-               {&copy[topRow * rowLength], bottomUp ? -rowLength : rowLength, deviceFrame.format, deviceFrame.size},
-               halfFloat);
-} catch (const std::bad_alloc&) {
+    if (const FrameCopy copy = readBack(deviceFrame)) StillExportHook(settings, copy.frame);
 }
 
 }  // namespace kornavale

@@ -2,10 +2,10 @@
 // A still that cannot be written is lost in silence: it never fails the render.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 
+#include "chain/frame_copy.h"
 #include "chain/render_settings.h"
 
 namespace kornavale {
@@ -16,13 +16,9 @@ std::uint64_t SettingsFingerprint(const RenderSettings& settings);
 // For a whole frame in host memory.
 void StillExportHook(const RenderSettings& settings, const HostFrame& frame);
 
-// Copies `rows` rows of `rowLength` bytes from the device, packed and in the order they lie in. False when it fails.
-using FrameReadBack =
-    std::function<bool(void* to, const void* from, std::size_t fromPitch, std::size_t rowLength, std::size_t rows)>;
+using FrameReadBack = std::function<FrameCopy(const HostFrame& deviceFrame)>;
 
-// For a whole frame on the device, which is read back only when the request wants it. See StillPixelConverter for
-// `halfFloat`.
-void StillExportHook(const RenderSettings& settings, const HostFrame& deviceFrame, bool halfFloat,
-                     const FrameReadBack& readBack);
+// For a whole frame on the device, which is read back only when the request wants it.
+void StillExportHook(const RenderSettings& settings, const HostFrame& deviceFrame, const FrameReadBack& readBack);
 
 }  // namespace kornavale

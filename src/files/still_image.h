@@ -19,7 +19,6 @@ struct StillImage {
     }
 };
 
-// With `halfFloat` the pixels are half-precision BGRA, as Premiere's GPU frames can be, whatever the frame's format.
-StillImage StillPixelConverter(const HostFrame& frame, bool halfFloat);
+StillImage StillPixelConverter(const HostFrame& frame);
 
 }  // namespace kornavale

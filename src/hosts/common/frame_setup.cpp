@@ -3,6 +3,7 @@
 #include "chain/point_chain.h"
 #include "files/still_export.h"
 #include "render/cpu/render_cpu.h"
+#include "render/gpu/render_gpu.h"
 #include "settings/build_settings.h"
 
 namespace kornavale {
@@ -27,6 +28,12 @@ Status AnalyseAndRenderOnCpu(RenderSettings& settings, const HostFrame& output, 
     const bool byPoints = renderPointChain && !NeedsSpatialStages(settings);
     const Status status = byPoints ? renderPointChain() : RenderFrameCpu(settings, output, rect);
     if (status == Status::Ok && rect == WholeFrame(settings.source.size)) StillExportHook(settings, output);
+    return status;
+}
+
+Status RenderOnGpu(RenderSettings& settings, const HostFrame& output) {
+    const Status status = GpuRenderDriver(settings, output);
+    if (status == Status::Ok) StillExportHook(settings, output, ReadBackFrame);
     return status;
 }
 

@@ -30,4 +30,7 @@ using PointChainRenderer = std::function<Status()>;
 Status AnalyseAndRenderOnCpu(RenderSettings& settings, const HostFrame& output, Rect rect,
                              const PointChainRenderer& renderPointChain = {});
 
+// Renders a whole frame in device memory, analyses included, and offers it to a pending still export.
+Status RenderOnGpu(RenderSettings& settings, const HostFrame& output);
+
 }  // namespace kornavale

@@ -61,7 +61,9 @@ public:
         SetUp(source->Frame());
         FetchNeighbours();
         const Rect place = output->PlaceIn(*source);
-        return onGpu_ ? RenderWindowOnGpu(settings_, output->Frame(), place) : RenderOnCpu(output->Frame(), place);
+        if (!onGpu_) return RenderOnCpu(output->Frame(), place);
+        return place == WholeFrame(settings_.source.size) ? RenderOnGpu(settings_, output->Frame())
+                                                          : RenderWindowOnGpu(settings_, output->Frame(), place);
     }
 
 private:

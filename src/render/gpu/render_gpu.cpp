@@ -4,6 +4,7 @@
 
 #include "chain/output_stage.h"
 #include "render/gpu/device_frames.h"
+#include "render/gpu/device_lut_cache.h"
 #include "render/gpu/device_passes.h"
 
 namespace kornavale {
@@ -57,6 +58,12 @@ Status GpuRenderDriver(RenderSettings& settings, const HostFrame& output) try {
 
     Launcher launcher;
     KornavaleGPUParams params = {settings};
+    const DeviceLut lut =
+        settings.creativeLut ? DeviceLutCacheInstance().AcquireDeviceLut(*settings.creativeLut) : nullptr;
+    // Better no frame than one that lacks the user's LUT.
+    if (settings.creativeLut && !lut) return Status::OutOfMemory;
+    params.lutTable = lut ? lut->Data<float>() : nullptr;
+
     return settings.show.preFilmDiag ? RenderPreFilmView(params, settings.source, output, launcher)
                                      : RenderPicture(settings, params, output, launcher);
 } catch (const std::bad_alloc&) {
@@ -64,15 +71,12 @@ Status GpuRenderDriver(RenderSettings& settings, const HostFrame& output) try {
 }
 
 Status RenderWindowOnGpu(RenderSettings& settings, const HostFrame& output, Rect place) {
-    const Rect whole = WholeFrame(settings.source.size);
-    if (place == whole) return GpuRenderDriver(settings, output);
-
     const DeviceBuffer memory(PackedBytes(settings.source));
     if (!memory) return Status::OutOfMemory;
     const HostFrame frame = PackedLike(settings.source, memory.Data());
     if (const Status status = GpuRenderDriver(settings, frame); status != Status::Ok) return status;
 
-    const Rect shown = Intersection(place, whole);
+    const Rect shown = Intersection(place, WholeFrame(frame.size));
     if (shown != place && !ClearDeviceFrame(output)) return Status::InternalFailure;
     if (!shown.IsEmpty() &&
         !CopyOnDevice(PartOf(output, Moved(shown, -place.left, -place.top)), PartOf(frame, shown))) {

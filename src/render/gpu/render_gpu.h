@@ -1,9 +1,8 @@
 // The GPU renderer, as hosts see it. It works in the CUDA context that the host has made current on the calling thread.
 #pragma once
 
-#include <memory>
-
 #include "base/status.h"
+#include "chain/frame_copy.h"
 #include "chain/render_settings.h"
 
 namespace kornavale {
@@ -24,14 +23,6 @@ Status RenderWindowOnGpu(RenderSettings& settings, const HostFrame& output, Rect
 
 // Gives back the current context's copies of creative LUTs.
 void EvictCurrentContextLuts();
-
-// A frame in host memory of its own.
-struct FrameCopy {
-    std::unique_ptr<std::byte[]> memory;
-    HostFrame frame;
-
-    explicit operator bool() const { return memory != nullptr; }
-};
 
 // In the device frame's format. Empty when there is no memory for it or the copy fails.
 FrameCopy ReadBackFrame(const HostFrame& deviceFrame);
