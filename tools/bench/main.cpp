@@ -14,7 +14,12 @@
 #include "adobe_host/effect_host.h"
 #include "base/lane_width.h"
 #include "base/worker_pool.h"
+#include "files/lut_cache.h"
+#include "files/lut_export.h"
+#include "files/lut_id.h"
 #include "ofx_host/timing.h"
+#include "platform/file_system.h"
+#include "settings/build_settings.h"
 
 namespace kornavale {
 namespace {
@@ -50,9 +55,22 @@ Request ReadRequest(std::span<char*> arguments) {
     return request;
 }
 
+// Loads an export of the default grade as the creative LUT, and returns the words that choose it.
+std::string LoadCreativeLut() {
+    unsetenv("HOME");  // keeps it out of the user's library
+    RenderSettings settings;
+    BuildRenderSettings(HostParamArray::Defaults(), settings);
+    const std::string path = std::filesystem::temp_directory_path() / ("kornavale-bench-" + std::to_string(getpid()));
+    if (!WriteWholeFile(path, CubeLutWriter(settings, 33))) throw std::runtime_error("cannot write " + path);
+    const LutIdHalves id = SplitLutId(LutCacheInstance().CubeLutLoad(path).id);
+    std::filesystem::remove(path);
+    return "p400=" + std::to_string(id.upper) + " p401=" + std::to_string(id.lower);
+}
+
 ofx_host::FrameCost CostInOfxHost(const Shot& workload) {
     const ofx_host::Host host(*OfxGetPlugin(0));
     ofx_host::Instance instance(host, workload);
+    if (instance.Get(Param::LutOn) != 0) instance.Set(LoadCreativeLut());
     Picture output(workload.size);
     return TimeRenders(instance, output);
 }
