@@ -119,7 +119,7 @@ KORNAVALE_PIXEL F AreaShareBeyond(F past, const NoiseAxis& axis) {
 }
 
 // visit(node, weight) for the nodes of a pixel that starts a `fraction` of a cell after node 0.
-// Nodes is axis.nodes for an area form whose caller knows it, and so gets the loop unrolled.
+// A caller that knows how many nodes an area form can reach gives Nodes, and gets the loop unrolled.
 template <int Nodes = 0, class F, class Visit>
 KORNAVALE_PIXEL void ForEachNode(F fraction, const NoiseAxis& axis, const Visit& visit) {
     const int last = (Nodes > 0 ? Nodes : axis.nodes) - 1;

@@ -65,12 +65,16 @@ private:
         const Lattice lattice = noise_.lattice;
         const FrameSize nodes = patch.channels[0].size;
         for (int row = 0; row < nodes.height; ++row) {
-            const LaneInts latticeRow = Splat<LaneInts>(patch.firstRow + row);
-            for (int column = 0; column < nodes.width; column += LANE_COUNT) {
-                const auto values = NodeValues(lattice, Columns<Lanes>(patch.firstColumn + column), latticeRow);
+            const auto hash = [&]<class F>(int column) {
+                const auto values =
+                    NodeValues(lattice, Columns<F>(patch.firstColumn + column), Splat<IntOf<F>>(patch.firstRow + row));
                 for (int i = 0; i < Channels; ++i)
                     Store(patch.channels[i].Row(row) + column, values.channel[i] * patch.grid.gain);
-            }
+                return column + LANES_IN<F>;
+            };
+            int column = 0;
+            while (column + LANE_COUNT < nodes.width) column = hash.template operator()<DoubleLanes>(column);
+            if (column < nodes.width) hash.template operator()<Lanes>(column);
         }
     }
 
