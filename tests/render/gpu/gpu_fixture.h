@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <deque>
 
 #include "base/worker_pool.h"
@@ -41,9 +42,53 @@ struct GpuShot {
         return output.Read();
     }
 
+    Picture RenderInPlace() {
+        EXPECT_EQ(GpuRenderDriver(settings, source.Frame()), Status::Ok);
+        return source.Read();
+    }
+
     RenderSettings settings;
     DevicePicture source, output;
     std::deque<DevicePicture> neighbours;
 };
+
+// The same shot through the analyses and the renderer of the CPU.
+inline Picture RenderOnCpu(const Shot& shot, RenderSettings& settings) {
+    std::deque<Picture> clip = {ChartFrame(shot.size, shot.frame)};
+    settings.source = FrameOf(clip.front());
+    for (int slot = 0; slot < NeighbourSlotsWanted(settings); ++slot) {
+        settings.neighbours[slot] =
+            FrameOf(clip.emplace_back(ChartFrame(shot.size, shot.frame + NeighbourOffset(slot))));
+    }
+    Picture output(shot.size);
+    EXPECT_EQ(AnalyseAndRenderOnCpu(settings, FrameOf(output), WholeFrame(shot.size)), Status::Ok);
+    return output;
+}
+
+// A few pixels may be further apart: a last bit can move a tap, or tip a pixel into the next band of a view.
+inline testing::AssertionResult AreAlike(const Picture& a, const Picture& b, float tolerance = 3e-4f) {
+    std::size_t apart = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const auto agree = [&](float ours, float theirs) { return std::abs(ours - theirs) <= tolerance; };
+        apart += !std::ranges::equal(a.pixels[i], b.pixels.at(i), agree);
+    }
+    return testing::AssertionResult(apart <= a.pixels.size() / 1000) << apart << " pixels differ";
+}
+
+inline Shot ShotOf(std::string_view words) { return Shot().Read(words); }
+
+// A table that changes every colour, and differently for each id.
+inline std::shared_ptr<const LoadedLut> MakeLut(LutContentId id, int size = 5, std::uint32_t loadSerial = 1) {
+    const float last = size - 1.0f;
+    LoadedLut lut = {.header = {.size = size, .scale = {last, last, last}}, .id = id, .loadSerial = loadSerial};
+    for (int i = 0; i < 3 * size * size * size; ++i) lut.table.push_back(Hash(i + 7919 * static_cast<int>(id)));
+    return std::make_shared<const LoadedLut>(std::move(lut));
+}
+
+inline void UseLut(RenderSettings& settings, std::shared_ptr<const LoadedLut> lut) {
+    settings.lut = lut->header;
+    settings.lutTable = lut->table.data();
+    settings.creativeLut = std::move(lut);
+}
 
 }  // namespace kornavale

@@ -1,0 +1,94 @@
+#include "render/gpu/gpu_fixture.h"
+
+namespace kornavale {
+namespace {
+
+using namespace cuda_stand_in;
+using Outcomes = std::vector<std::string>;
+
+double MeanDistance(const Picture& a, const Picture& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int channel = 0; channel < 3; ++channel) sum += std::abs(a.pixels[i][channel] - b.pixels[i][channel]);
+    }
+    return sum / (3.0 * a.pixels.size());
+}
+
+class GpuFailures : public GpuTest {
+protected:
+    // What comes of a render in place when `count` calls fail, from its first call on, then from its second...
+    Outcomes FailEach(Call call, long count = 1) {
+        const Picture healthy = SetUpShot().RenderInPlace();
+        for (Outcomes outcomes;;) {
+            EvictCurrentContextLuts();
+            EXPECT_EQ(LiveAllocations(), 0u);
+            GpuShot gpu = SetUpShot();
+            Status status = Status::Ok;
+            {
+                const FailingCall failure(call, static_cast<long>(outcomes.size()), count);
+                status = GpuRenderDriver(gpu.settings, gpu.source.Frame());
+                if (!failure.Happened()) return outcomes;
+            }
+            EXPECT_EQ(cudaGetLastError(), cudaSuccess);
+            outcomes.push_back(Describe(status, gpu, healthy));
+        }
+    }
+
+    Shot shot = Shot(PictureCase("whole/every-module")).Read("size=320x18 p72=0.5 p407=1 p341=0");
+
+private:
+    GpuShot SetUpShot() const {
+        GpuShot gpu(shot);
+        UseLut(gpu.settings, MakeLut(1, 2));
+        return gpu;
+    }
+
+    std::string Describe(Status status, const GpuShot& gpu, const Picture& healthy) const {
+        const Picture picture = gpu.source.Read();
+        if (status != Status::Ok) {
+            EXPECT_TRUE(picture == ChartFrame(shot.size, shot.frame)) << "the frame was written to";
+            return std::to_string(static_cast<int>(status));
+        }
+        const TemporalReport& temporal = gpu.settings.temporal;
+        if (temporal.status == TemporalStatus::OutOfMemory) return "no noise plane";
+        if (temporal.status == TemporalStatus::DuplicateFrames) return "all duplicates";
+        if (temporal.kept == 1) return "one neighbour";
+        return AreAlike(picture, healthy) ? "same" : MeanDistance(picture, healthy) < 0.02 ? "simpler" : "broken";
+    }
+};
+
+TEST_F(GpuFailures, OneAllocation) {
+    // The LUT, the source copy and the first picture each have a second try. Then come the second picture; the luma,
+    // linear, pre-negative and blur planes; the noise plane, the neighbours and their comparison.
+    EXPECT_EQ(FailEach(Call::Allocation), (Outcomes{"same", "same", "same", "4", "same", "same", "simpler", "same",
+                                                    "no noise plane", "one neighbour", "one neighbour", "same"}));
+}
+
+TEST_F(GpuFailures, TwoAllocationsInARow) {
+    EXPECT_EQ(FailEach(Call::Allocation, 2),
+              (Outcomes{"4", "4", "4", "4", "same", "simpler", "simpler", "no noise plane", "no noise plane",
+                        "all duplicates", "one neighbour", "all duplicates"}));
+}
+
+TEST_F(GpuFailures, Copies) {
+    // The LUT, the source, and the comparison's flags there and back.
+    EXPECT_EQ(FailEach(Call::Copy), (Outcomes{"same", "4", "all duplicates", "all duplicates"}));
+    EXPECT_EQ(FailEach(Call::Copy, 2).at(0), "4");
+}
+
+TEST_F(GpuFailures, AnyLaunch) {
+    shot.Read("size=17x3 p341=0.5");
+    const Outcomes outcomes = FailEach(Call::Launch);
+    EXPECT_GT(outcomes.size(), 25u);
+    EXPECT_EQ(outcomes, Outcomes(outcomes.size(), "512"));
+}
+
+TEST_F(GpuFailures, TheAuraIsSampledWithoutItsPlanes) {
+    shot.Read("p341=0.5");
+    const Outcomes outcomes = FailEach(Call::Allocation);
+    EXPECT_EQ(outcomes.at(4), "simpler");
+    EXPECT_EQ(outcomes.at(7), "simpler");
+}
+
+}  // namespace
+}  // namespace kornavale
