@@ -56,3 +56,12 @@
 #else
 #define KORNAVALE_ROW_LOOP
 #endif
+
+// In place of KORNAVALE_PIXEL, on a template that is large and seldom called: it stays out of the row loops.
+#if defined(__CUDACC__)
+#define KORNAVALE_OUT_OF_LINE __host__ __device__ __noinline__
+#elif KORNAVALE_LANES > 1
+#define KORNAVALE_OUT_OF_LINE __attribute__((noinline)) KORNAVALE_ROW_LOOP
+#else
+#define KORNAVALE_OUT_OF_LINE
+#endif

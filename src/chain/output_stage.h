@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chain/colour_chain.h"
+#include "chain/overlays.h"
 #include "colour/lut3d.h"
 
 namespace kornavale {
@@ -15,7 +16,7 @@ constexpr float FrameMasterStrength(const PixelSettings& settings) {
 
 // Otherwise FinishPixel ignores the source, which then need not be fetched again.
 constexpr bool FinishNeedsSource(const PixelSettings& settings, float masterStrength) {
-    return masterStrength < 1 || settings.show.cameraRangeCheckOn;
+    return (masterStrength < 1 && !settings.show.preFilmDiag) || settings.show.cameraRangeCheckOn;
 }
 
 KORNAVALE_PIXEL_BEGIN
@@ -26,17 +27,20 @@ KORNAVALE_PIXEL MaskOf<F> IsOutOfRange(const Rgb<F>& decoded) {
 }
 
 template <class F>
-KORNAVALE_PIXEL Rgb<F> OutputStagePixel(const PixelSettings& settings, Rgb<F> pixel, int, int, MaskOf<F>) {
+KORNAVALE_PIXEL Rgb<F> OutputStagePixel(const PixelSettings& settings, Rgb<F> pixel, int x, int y,
+                                        MaskOf<F> outOfRange) {
+    if (settings.overlays) pixel = PaintOverlays(settings, pixel, x, y);
     pixel = OutputTransform(pixel, settings.output, settings.ws);
     pixel = ApplyLut3D(pixel, settings.lut, settings.lutTable);
-    return ClipForOutput(pixel, settings.output);
+    const Rgb<F> clipped = ClipForOutput(pixel, settings.output);
+    return settings.overlays ? PaintOutputMarks(settings, clipped, pixel, outOfRange, x, y) : clipped;
 }
 
-// From the last pass's picture to output code values.
+// From the last pass's picture to output code values. For the pre-film view, that is DecodeBalancePixel's.
 template <class F>
 KORNAVALE_PIXEL Rgb<F> FinishPixel(const PixelSettings& settings, Rgb<F> pixel, const Rgb<F>& source, int x, int y,
                                    float masterStrength) {
-    pixel = ApplyFlicker(pixel, settings.flicker, settings.ws);
+    if (!settings.show.preFilmDiag) pixel = ApplyFlicker(pixel, settings.flicker, settings.ws);
     MaskOf<F> outOfRange = {};
     if (FinishNeedsSource(settings, masterStrength)) {
         const Rgb<F> decoded = CameraDecodePixel(source, settings.camera, settings.ws);

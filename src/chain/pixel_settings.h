@@ -30,6 +30,8 @@
 
 namespace kornavale {
 
+struct OverlayPlan;
+
 // Everything that pixel code reads of a render's settings. It is plain data, so that kernels can take it by value and
 // solvers can try changes on a copy. As it stands here, it leaves every pixel alone.
 struct PixelSettings {
@@ -100,6 +102,7 @@ struct PixelSettings {
     // What is drawn over the picture.
     ShowParams show;
     FrameReadings readings;
+    const OverlayPlan* overlays = nullptr;  // see PlanOverlays; too large for kernels to take by value
 
     constexpr bool GrainIsAt(GrainPosition position) const { return grainOn && grainPosition == position; }
     constexpr bool HasTextureOnNegative() const { return GrainIsAt(GrainPosition::Negative) || dirtOnNegative; }

@@ -7,7 +7,9 @@ namespace kornavale {
 
 Rgb<float> PointChainPixel(const PixelSettings& settings, const Rgb<float>& source, int x, int y) {
     if (settings.bypass) return source;
-    Rgb<float> pixel = LookSegmentPixel(settings, DecodeBalancePixel(settings, source), x, y);
+    Rgb<float> pixel = DecodeBalancePixel(settings, source);
+    if (settings.show.preFilmDiag) return FinishPixel(settings, pixel, source, x, y, settings.masterStrength);
+    pixel = LookSegmentPixel(settings, pixel, x, y);
     const bool inDensity = settings.film.PrintIsLive() && settings.HasTextureOnNegative();
     if (inDensity) {
         const Rgb<float> densities = NegativeDensityPixel(pixel, settings.film.curves, settings.ws);

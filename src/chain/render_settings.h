@@ -6,6 +6,7 @@
 
 #include "chain/host_frame.h"
 #include "chain/pixel_settings.h"
+#include "diagnostics/overlay_plan.h"
 
 namespace kornavale {
 
@@ -48,6 +49,7 @@ struct RenderSettings : PixelSettings {
     bool pushPullOn = false;
     bool gateWeaveOn = false;
     StageParams stages;
+    OverlayPlan overlayPlan;
 };
 
 }  // namespace kornavale

@@ -1,5 +1,6 @@
 #include "hosts/common/frame_setup.h"
 
+#include "chain/plan_overlays.h"
 #include "chain/point_chain.h"
 #include "files/still_export.h"
 #include "render/cpu/render_cpu.h"
@@ -26,6 +27,7 @@ void CompleteSettingsForFrame(RenderSettings& settings, const HostFrame& source)
 Status AnalyseAndRenderOnCpu(RenderSettings& settings, const HostFrame& output, Rect rect,
                              const PointChainRenderer& renderPointChain) {
     const bool byPoints = renderPointChain && !NeedsSpatialStages(settings);
+    if (byPoints) PlanOverlays(settings);
     const Status status = byPoints ? renderPointChain() : RenderFrameCpu(settings, output, rect);
     if (status == Status::Ok && rect == WholeFrame(settings.source.size)) StillExportHook(settings, output);
     return status;

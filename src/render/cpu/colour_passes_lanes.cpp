@@ -7,11 +7,12 @@ namespace kornavale {
 KORNAVALE_PIXEL_BEGIN
 
 std::unique_ptr<TilePass> MakeFetchPass(const RenderSettings& settings) {
-    return MakeTilePass([&settings](const Tile& tile) {
+    // The pre-film view shows the picture before it reaches the gate.
+    const GateWeavePlan weave = settings.show.preFilmDiag ? GateWeavePlan{} : settings.weave;
+    return MakeTilePass([&settings, weave](const Tile& tile) {
         const Rect rect = tile.rect;
         for (int y = rect.top; y < rect.bottom; ++y) {
-            FetchSourceRow(settings.source, settings.weave, {rect.left, y, rect.Width()},
-                           tile.picture.Row(y - rect.top));
+            FetchSourceRow(settings.source, weave, {rect.left, y, rect.Width()}, tile.picture.Row(y - rect.top));
         }
     });
 }

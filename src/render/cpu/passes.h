@@ -42,6 +42,8 @@ std::unique_ptr<TilePass> MakeLocalContrastPass(const PixelSettings& settings);
 std::unique_ptr<TilePass> MakeDirtPass(const PixelSettings& settings, Specks wanted);
 std::unique_ptr<TilePass> MakeDirtInDensityPass(const PixelSettings& settings);
 
+// The map that the settings show, with its key. For the dye clouds, the picture must hold their field.
+std::unique_ptr<TilePass> MakeMapViewPass(const PixelSettings& settings);
 std::unique_ptr<TilePass> MakeOutputPass(const RenderSettings& settings, const OutputTarget& target);
 
 KORNAVALE_PIXEL_END

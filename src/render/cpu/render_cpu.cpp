@@ -6,6 +6,7 @@
 #include "base/lane_width.h"
 #include "base/worker_pool.h"
 #include "chain/output_stage.h"
+#include "chain/plan_overlays.h"
 #include "platform/planes.h"
 #include "render/cpu/passes.h"
 
@@ -74,11 +75,12 @@ private:
     PlaneMemory scratch_;
 };
 
-void RunSweeps(const std::vector<Sweep>& sweeps, const FramePlanes& planes, const TileMemory& memory, FrameSize frame,
-               Rect wanted) {
+void RunSweeps(const std::vector<Sweep>& sweeps, const FramePlanes& planes, const TileMemory& memory,
+               RenderSettings& settings, Rect wanted) {
     for (std::size_t index = 0; index < sweeps.size(); ++index) {
         TilePass* const nextReader = index + 1 < sweeps.size() ? sweeps[index + 1].front().get() : nullptr;
-        const TileGrid grid(frame, nextReader ? WholeFrame(frame) : wanted);
+        if (!nextReader) PlanOverlays(settings);  // no sooner, since the denoise has its say
+        const TileGrid grid(settings.frame, nextReader ? WholeFrame(settings.frame) : wanted);
         ParallelForEach(grid.Count(), memory.Slots(), [&](int cell, int slot) {
             Tile tile = memory.TileAt(grid[cell], slot);
             tile.published = planes.published[(index + 1) % 2].Image();
@@ -114,7 +116,7 @@ Status Render(RenderSettings& settings, const OutputTarget& target) try {
     const TileMemory memory(std::min(WorkerCount(), TileGrid(frame, WholeFrame(frame)).Count()), sweeps);
     if (!memory) return Status::OutOfMemory;
 
-    RunSweeps(sweeps, planes, memory, frame, target.rect);
+    RunSweeps(sweeps, planes, memory, settings, target.rect);
     return Status::Ok;
 } catch (const std::bad_alloc&) {
     return Status::OutOfMemory;

@@ -49,7 +49,10 @@ void AddPass(Sweep& sweep, Pass pass, RenderSettings& settings, bool densityPath
             if (settings.dirtOn) sweep.push_back(MakeDirtPass(settings, settings.SpecksOnPrint(densityPath)));
             if (settings.fade.active) sweep.push_back(MakeFadePass(settings));
             break;
-        default: break;
+        case Pass::DyeCloudsView: sweep.push_back(MakeDyeCloudPass(settings, DyeCloudUse::Map)); [[fallthrough]];
+        case Pass::HalationSourcesView:
+        case Pass::AdjacencyMapView:
+        case Pass::GlowSourcesView: sweep.push_back(MakeMapViewPass(settings)); break;
     }
 }
 
@@ -60,6 +63,10 @@ std::vector<Sweep> MakeSweeps<LANE_COUNT>(RenderSettings& settings, std::span<co
                                           const OutputTarget& target) {
     const bool densityPath = std::ranges::count(plan, Pass::Negative) > 0;
     std::vector<Sweep> sweeps(1);
+    if (settings.show.preFilmDiag) {
+        sweeps.back().push_back(MakeFetchPass(settings));
+        sweeps.back().push_back(MakeDecodeBalancePass(settings));
+    }
     for (const Pass pass : plan) {
         if (ReadsNeighbours(pass)) sweeps.emplace_back();
         AddPass(sweeps.back(), pass, settings, densityPath);

@@ -1,0 +1,47 @@
+// The order in which overlays are painted. Both functions are for settings that have an OverlayPlan.
+#pragma once
+
+#include "chain/pixel_settings.h"
+#include "diagnostics/composite_scope.h"
+#include "diagnostics/false_colour.h"
+#include "diagnostics/overlay_plan.h"
+#include "diagnostics/picker_marks.h"
+#include "diagnostics/skin_view.h"
+#include "diagnostics/zebras.h"
+
+namespace kornavale {
+KORNAVALE_PIXEL_BEGIN
+
+// On working-space code values.
+template <class F>
+KORNAVALE_OUT_OF_LINE Rgb<F> PaintOverlays(const PixelSettings& settings, Rgb<F> pixel, int x, int y) {
+    const OverlayPlan& plan = *settings.overlays;
+    const ShowParams& show = settings.show;
+    const FrameReadings& readings = settings.readings;
+    const WorkingSpacePlan& ws = settings.ws;
+    if (show.preFilmDiag) pixel = ShowModePixel(pixel, x, y, plan.exposurePlot, settings.balance, ws);
+    if (show.exposureViewOn) pixel = PaintExposureStops(pixel, ws);
+    if (show.skinViewOn) pixel = PaintSkinAnalysis(pixel, plan.skinHue, show.skinHueWidth, ws);
+    pixel = PaintStockCurves(pixel, x, y, plan.stockPlot, settings.film.curves, ws);
+    for (const Panel* panel : {&plan.view, &plan.status, &plan.warning}) pixel = PaintPanel(pixel, x, y, *panel);
+
+    pixel = PaintPickerGrid(pixel, x, y, readings.picker, settings.frame, ws);
+    for (const OverlayImageView* box : {&readings.scopeBox, &readings.curvesBox})
+        pixel = CompositeScope(pixel, x, y, *box, ws);
+    pixel = PaintPlate(pixel, x, y, plan.pickerLabel, ws);
+    pixel = PaintPickerCrosshair(pixel, x, y, readings.picker, ws);
+    return PaintPlate(pixel, x, y, plan.hint, ws);
+}
+
+// On output code values.
+template <class F>
+KORNAVALE_OUT_OF_LINE Rgb<F> PaintOutputMarks(const PixelSettings& settings, Rgb<F> signal, Rgb<F> unclipped,
+                                              MaskOf<F> outOfRange, int x, int y) {
+    if (settings.show.clipCheckOn && settings.output.IsDisplay())
+        signal = PaintClipMarks(signal, unclipped, x, y, settings.frame);
+    if (settings.show.cameraRangeCheckOn) signal = PaintCameraRangeMarks(signal, outOfRange, x, y, settings.frame);
+    return PaintDiagBanner(signal, x, y, settings.overlays->badge);
+}
+
+KORNAVALE_PIXEL_END
+}  // namespace kornavale
