@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "chain/point_chain.h"
+#include "colour/skin.h"
+#include "support/direct_render.h"
+
+namespace kornavale {
+namespace {
+
+constexpr FrameSize FRAME = {640, 360};
+const WorkingSpacePlan& WS = PlanWorkingSpace(WorkingSpace::DaVinciWideGamut);
+
+// Working-space code values in, and out again.
+std::string Plain(const char* words) { return std::string("size=640x360 p428=1 p2=1 p426=1 p336=0 ") + words; }
+
+Picture FlatLight(Rgb<float> light) {
+    const Rgb<float> code = WsLinearToLog(light, WS);
+    return Picture(FRAME, {code.r, code.g, code.b, 1});
+}
+
+Rgb<float> ColourAt(const Picture& picture, int x, int y) {
+    return {picture.At(x, y)[0], picture.At(x, y)[1], picture.At(x, y)[2]};
+}
+
+float Distance(Rgb<float> a, Rgb<float> b) { return std::sqrt(Dot(a - b, a - b)); }
+
+float LightError(const Picture& picture, int x, int y, Rgb<float> light) {
+    return Distance(WsLogToLinear(ColourAt(picture, x, y), WS), light);
+}
+
+TEST(Views, ColourAFlatFieldByItsBand) {
+    const struct {
+        const char* words;
+        Rgb<float> light, shown;
+    } cases[] = {
+        {"p462=2", Grey(0.18f), {0.0039f, 0.6f, 0.75f}},
+        {"p462=2", Grey(0.18f * 6), {0.8933f, 0.1726f, 0.0008f}},
+        {"p462=2", Grey(-0.001f), {0.0004f, 0.0008f, 0.0815f}},
+        {"p462=4", SKIN_REFERENCE, Grey(0.45f)},
+        {"p462=4", {0.4f, 0.39f, 0.2f}, {0.3f, 0.02f, 0.24f}},
+        {"p462=4 p204=10", {0.4f, 0.2f, 0.202f}, {0.05f, 0.92f, 0.98f}},
+        {"p462=7 p429=2 p136=0", Grey(0.18f), {0.001f, 0.48f, 0.48f}},
+        {"p462=7 p429=2 p136=0.5 p389=0", Grey(1.0f), {0.85f, 0.22f, 0.001f}},
+        {"p462=6 p93=1", Grey(90.0f), Grey(0.9f)},
+        // Neither the film nor the master strength reaches the pre-film view.
+        {"p462=3 p7=1 p8=1 p336=1 p389=0", Grey(0.1f), Grey(0.2f)},
+    };
+    for (const auto& row : cases) {
+        EXPECT_LT(LightError(RenderDirectly(Plain(row.words), FlatLight(row.light)), 400, 300, row.shown), 1e-3)
+            << row.words;
+    }
+}
+
+TEST(Views, TheAdjacencyMapShowsBothSidesOfAnEdge) {
+    Picture source = FlatLight(Grey(0.1f));
+    const Picture::Pixel bright = FlatLight(Grey(0.25f)).At(0, 0);
+    for (int y = 0; y < FRAME.height; ++y) std::fill_n(&source.At(400, y), 240, bright);
+    const Picture map = RenderDirectly(Plain("p462=8 p84=1"), source);
+    EXPECT_LT(map.At(399, 200)[1], WS.midGray - 0.02f);
+    EXPECT_GT(map.At(400, 200)[1], WS.midGray + 0.02f);
+    EXPECT_FLOAT_EQ(map.At(500, 200)[1], 0.12f * bright[1]);
+}
+
+TEST(Views, CameraRangeStripesRunDownToTheRight) {
+    const Picture marked = RenderDirectly(Plain("p462=5 p428=10"), Picture(FRAME, {1.2f, 1.2f, 1.2f, 1}));
+    for (const int step : {0, 1, 50}) {
+        for (int i = 0; i < 12; ++i) {
+            const float expected = i < 3 ? 1.0f : i / 3 == 2 ? 0.0f : 1.2f;
+            EXPECT_NEAR(marked.At(120 + step + i, 240 + step)[0], expected, 1e-4) << step << " " << i;
+        }
+    }
+}
+
+TEST(Views, ThePickerMarksItsCellsAndKeepsItsCentreClear) {
+    const PickerGridShape grid = PickerGridShapeOf(FRAME);
+    std::vector<std::uint32_t> mask(Square(grid.Side()) / 32 + 1);
+    const int centre = grid.half * grid.Side() + grid.half;
+    for (const int cell : {centre, centre + 4 - 3 * grid.Side()}) mask[cell / 32] |= 1u << cell % 32;
+
+    RenderSettings settings = SettingsOf(Plain(""));
+    settings.readings.picker = {.x = 300, .y = 200, .radius = 10, .skinMask = mask.data()};
+    const Picture marked = RenderDirectly(settings, FlatLight(Grey(0.18f)));
+    const struct {
+        int x, y;
+        float light;
+    } expected[] = {{320, 185, 0.8933f}, {321, 185, 0.0014f}, {325, 185, 0.18f},   {300, 200, 0.18f},
+                    {310, 201, 0.8933f}, {311, 200, 0.0014f}, {300, 195, 0.0014f}, {312, 200, 0.18f}};
+    for (const auto& [x, y, light] : expected) EXPECT_LT(LightError(marked, x, y, Grey(light)), 1e-4) << x << " " << y;
+}
+
+TEST(Views, LanesPaintWhatSinglePixelsDo) {
+    const Picture source = FlatLight({0.5f, 0.3f, 0.2f});
+    for (const char* words : {"p462=2 p461=2", "p462=3", "p462=4", "p462=10 p336=1 p458=2", "p461=2"}) {
+        RenderSettings settings = SettingsOf(Plain(words));
+        OverlayImageView& box = settings.readings.scopeBox;
+        box.box = *ScopeBoxLayout(FRAME, BoxPosition::BottomLeft);
+        std::vector<std::uint8_t> planes(OverlayImageView::PLANES * box.PlaneBytes());
+        for (std::size_t i = 0; i < planes.size(); ++i) planes[i] = static_cast<std::uint8_t>(i);
+        box.planes = planes.data();
+
+        const Picture frame = RenderDirectly(settings, source);
+        float worst = 0;
+        for (int y = 0; y < FRAME.height; y += 3) {
+            for (int x = 0; x < FRAME.width; ++x) {
+                worst = std::max(
+                    worst, Distance(ColourAt(frame, x, y), PointChainPixel(settings, ColourAt(source, x, y), x, y)));
+            }
+        }
+        EXPECT_LT(worst, 1e-3) << words;
+    }
+}
+
+TEST(Views, AllRenderTinyFramesOfWildPixels) {
+    constexpr float INFINITE = std::numeric_limits<float>::infinity();
+    for (int item = 2; item <= 12; ++item) {
+        const std::string words = "p336=1 p93=1 p84=1 p190=1 p429=2 p233=1 p458=2 p462=";
+        for (const FrameSize size : {FrameSize{1, 1}, {300, 2}, {3, 300}}) {
+            const Picture frame =
+                RenderDirectly(words + std::to_string(item), Picture(size, {INFINITE, std::nanf(""), -1e30f, 1}));
+            for (const Picture::Pixel& pixel : frame.pixels)
+                ASSERT_TRUE(std::isfinite(pixel[0] + pixel[1] + pixel[2])) << item;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kornavale
