@@ -9,6 +9,7 @@
 #include "cuda_stand_in/device_heap.h"
 #include "cuda_stand_in/grid.h"
 #include "cuda_stand_in/stand_in.h"
+#include "platform/entry_point.h"
 #include "render/gpu/cuda_context.h"
 
 namespace kornavale::cuda_stand_in {
@@ -139,9 +140,11 @@ void Context::MakeCurrent() const { currentContext = place_; }
 
 extern "C" {
 
-cudaError_t cudaMalloc(void** memory, std::size_t bytes) { return Allocate(memory, bytes, false); }
+KORNAVALE_ENTRY_POINT cudaError_t cudaMalloc(void** memory, std::size_t bytes) {
+    return Allocate(memory, bytes, false);
+}
 cudaError_t cudaMallocAsync(void** memory, std::size_t bytes, cudaStream_t) { return Allocate(memory, bytes, true); }
-cudaError_t cudaFree(void* memory) { return Free(memory, false); }
+KORNAVALE_ENTRY_POINT cudaError_t cudaFree(void* memory) { return Free(memory, false); }
 cudaError_t cudaFreeAsync(void* memory, cudaStream_t) { return Free(memory, true); }
 
 cudaError_t cudaMemcpy2D(void* to, std::size_t toPitch, const void* from, std::size_t fromPitch, std::size_t rowBytes,
@@ -167,7 +170,7 @@ cudaError_t cudaMemset2D(void* to, std::size_t pitch, int value, std::size_t row
     });
 }
 
-cudaError_t cudaMemcpy(void* to, const void* from, std::size_t bytes, cudaMemcpyKind kind) {
+KORNAVALE_ENTRY_POINT cudaError_t cudaMemcpy(void* to, const void* from, std::size_t bytes, cudaMemcpyKind kind) {
     return cudaMemcpy2D(to, bytes, from, bytes, bytes, 1, kind);
 }
 

@@ -83,7 +83,7 @@ struct EffectHost::Callbacks {
     }
 
     static Status GetGpuWorldData(ae::EffectRef, ae::LayerDef* world, void** pixels) {
-        return Answer("get_gpu_world_data", pixels, world->data);
+        return Answer("get_gpu_world_data", pixels, host->device->PixelsOf(*world));
     }
 
     template <int PixelBytes>

@@ -114,6 +114,7 @@ Status EffectHost::SmartRender(Frame& output) {
         ae::SmartRenderExtra extra = {&input, &SMART_RENDER_CALLBACKS};
         const bool onGpu = output.format == ae::PixelFormat::GpuBgraFloat;
         status = Send(onGpu ? ae::Command::SmartRenderGpu : ae::Command::SmartRender, &extra);
+        if (onGpu) device->BringBack();
     }
     if (preRendered.preRenderData) preRendered.deletePreRenderData(preRendered.preRenderData);
     return status;

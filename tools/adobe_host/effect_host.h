@@ -1,6 +1,7 @@
 // A small stand-in for After Effects, or for Premiere Pro's use of the same interface, with one effect on one layer.
 #pragma once
 
+#include "adobe_host/device.h"
 #include "adobe_host/frame.h"
 #include "adobe_host/ledger.h"
 #include "hosts/ae/render_api.h"
@@ -40,6 +41,7 @@ public:
     std::vector<ae::ParamDef> params;
     ae::PixelFormat format;
     ae::GpuFramework framework = ae::GpuFramework::None;
+    std::optional<Device> device;  // needed for frames in a GPU format
     std::function<Picture(FrameSize size, int frame)> footage = ChartFrame;
 
     // What the plug-in told us.

@@ -1,5 +1,6 @@
 // The front door for After Effects and Premiere Pro. What it declares must agree with pipl.rc.in, which the hosts read
 // before they load the file.
+#include <atomic>
 #include <string>
 
 #include "base/product.h"
@@ -10,6 +11,7 @@
 #include "hosts/ae/suite_scope.h"
 #include "hosts/ae/user_changed_param.h"
 #include "hosts/common/lifetime.h"
+#include "render/gpu/render_gpu.h"
 
 namespace kornavale::ae {
 namespace {
@@ -29,6 +31,9 @@ constexpr char ABOUT_TEXT[] =
     "What Kornavale guarantees, and gates: at Master Strength 0 the render is your original image with only the "
     "camera decode and the Output transform applied — bit for bit, not approximately, on every working space and "
     "every output mode.";
+
+// What the last set-up of a CUDA device found.
+std::atomic<bool> CudaRenderAvailable = false;
 
 Status About(const InData& in, OutData& out) {
     const std::string text = std::string(PRODUCT_NAME) + ", v" + std::to_string(VERSION_MAJOR) + '.' +
@@ -60,6 +65,17 @@ Status GlobalSetup(const InData& in, OutData& out) {
     return Status::Ok;
 }
 
+// After Effects renders on the CPU for a device that we do not claim.
+void GpuDeviceSetup(const GpuDeviceSetupExtra& extra, OutData& out) {
+    if (extra.input->framework != GpuFramework::Cuda) return;
+    CudaRenderAvailable = IsCudaRenderSupported();
+    if (CudaRenderAvailable) out.flags2 = SUPPORTS_GPU_RENDER;
+}
+
+void GpuDeviceSetdown(const GpuDeviceSetdownExtra& extra) {
+    if (extra.input->framework == GpuFramework::Cuda) EvictCurrentContextLuts();
+}
+
 Status Dispatch(Command command, const InData* in, OutData* out, ParamDef** params, LayerDef* output, void* extra) {
     switch (command) {
         case Command::About: return About(*in, *out);
@@ -70,9 +86,14 @@ Status Dispatch(Command command, const InData* in, OutData* out, ParamDef** para
         case Command::UserChangedParam:
             UserChangedParam(*in, ParamList(params), static_cast<UserChangedParamExtra*>(extra)->paramIndex);
             break;
-        case Command::SmartPreRender: return SmartPreRender(*in, *static_cast<PreRenderExtra*>(extra));
-        case Command::SmartRender: return SmartRender(*in, *out, *static_cast<SmartRenderExtra*>(extra));
-        default: break;
+        case Command::SmartPreRender:
+            return SmartPreRender(*in, *static_cast<PreRenderExtra*>(extra), CudaRenderAvailable);
+        case Command::SmartRender:
+            return SmartRender(*in, *out, *static_cast<SmartRenderExtra*>(extra), Processor::Cpu);
+        case Command::SmartRenderGpu:
+            return SmartRender(*in, *out, *static_cast<SmartRenderExtra*>(extra), Processor::Gpu);
+        case Command::GpuDeviceSetup: GpuDeviceSetup(*static_cast<GpuDeviceSetupExtra*>(extra), *out); break;
+        case Command::GpuDeviceSetdown: GpuDeviceSetdown(*static_cast<GpuDeviceSetdownExtra*>(extra)); break;
     }
     return Status::Ok;
 }

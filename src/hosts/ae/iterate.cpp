@@ -29,7 +29,7 @@ SuiteId<IterateSuite> IterateSuiteFor(HostPixelFormat format) {
 Status IteratePointChain(const InData& in, OutData& out, RenderSettings& settings, LayerDef& input, LayerDef& output) {
     const HostPixelFormat format = settings.source.format;
     const PixelCallback callback =
-        WithLayout(format, []<class Layout>(Layout) -> PixelCallback { return AeIteratePixel<Layout>; });
+        WithCpuLayout(format, []<class Layout>(Layout) -> PixelCallback { return AeIteratePixel<Layout>; });
     const AefxSuiteScope suite(in, out, IterateSuiteFor(format));
     return suite->iterate(&in, 0, output.height, &input, nullptr, &settings, callback, &output);
 }

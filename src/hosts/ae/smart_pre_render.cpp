@@ -78,8 +78,9 @@ Rect RectUnion(Rect added, Rect rect) {
 
 }  // namespace
 
-Status SmartPreRender(const InData& in, const PreRenderExtra& extra) {
+Status SmartPreRender(const InData& in, const PreRenderExtra& extra, bool cudaAvailable) {
     PreRenderOutput& output = *extra.output;
+    if (cudaAvailable && extra.input->framework == GpuFramework::Cuda) output.flags |= GPU_RENDER_POSSIBLE;
     auto* const data = new PreRenderData;
     output.preRenderData = data;
     output.deletePreRenderData = FreePreRenderData;

@@ -16,10 +16,10 @@ public:
     FrameRender(const InData& in, OutData& out, const SmartRenderExtra& extra, PreRenderData& data)
         : in_(in), out_(out), extra_(extra), data_(data) {}
 
-    Status Run() {
+    Status Run(Processor processor) {
         const Status status = StatusOf([&] {
             CheckOutWorlds();
-            return RenderOnCpu();
+            return processor == Processor::Gpu ? RenderDeviceWorlds() : RenderHostWorlds();
         });
         return FirstFailure(status, CheckInWorlds());
     }
@@ -61,7 +61,7 @@ private:
     Rect OutputRect() const { return Moved(WholeFrame(SizeOf(*output_)), in_.outputOriginX, in_.outputOriginY); }
     bool OutputIsWholeFrame() const { return OutputRect() == WholeFrame(SizeOf(*input_)); }
 
-    Status RenderOnCpu() {
+    Status RenderHostWorlds() {
         const std::optional<HostPixelFormat> format = CpuFormatOf(format_);
         if (!format || !input_->data || !output_->data) return Status::UnusableFrame;
         CompleteSettingsForFrame(settings_, FrameOf(*input_, *format));
@@ -78,6 +78,30 @@ private:
         });
     }
 
+    Status RenderDeviceWorlds() {
+        if (format_ != PixelFormat::GpuBgraFloat) return Status::UnrecognisedFormat;
+        if (extra_.input->framework != GpuFramework::Cuda) return Status::UnusableFrame;
+        const AefxSuiteScope device(in_, out_, GPU_DEVICE_SUITE);
+        const auto findOnDevice = [&](LayerDef& world, HostFrame& frame) {
+            frame = {nullptr, world.rowBytes, HostPixelFormat::BgraFloat, SizeOf(world)};
+            return device->getGpuWorldData(in_.effectRef, &world, &frame.pixels);
+        };
+        HostFrame source, output;
+        ThrowIfFailed(findOnDevice(*input_, source));
+        ThrowIfFailed(findOnDevice(*output_, output));
+        if (!IsUsableOnDevice(source) || !IsUsableOnDevice(output) || !OutputIsWholeFrame())
+            return Status::UnusableFrame;
+        CompleteSettingsForFrame(settings_, source);
+        for (int slot = 0; slot < MOST_NEIGHBOURS; ++slot) {
+            HostFrame neighbour;
+            if (neighbours_[slot] && findOnDevice(*neighbours_[slot], neighbour) == Status::Ok &&
+                IsUsableOnDevice(neighbour)) {
+                settings_.neighbours[slot] = neighbour;
+            }
+        }
+        return RenderOnGpu(settings_, output);
+    }
+
     const InData& in_;
     OutData& out_;
     const SmartRenderExtra& extra_;
@@ -92,9 +116,9 @@ private:
 
 }  // namespace
 
-Status SmartRender(const InData& in, OutData& out, const SmartRenderExtra& extra) {
+Status SmartRender(const InData& in, OutData& out, const SmartRenderExtra& extra, Processor processor) {
     auto* const data = static_cast<PreRenderData*>(extra.input->preRenderData);
-    return data ? FrameRender(in, out, extra, *data).Run() : Status::InternalFailure;
+    return data ? FrameRender(in, out, extra, *data).Run(processor) : Status::InternalFailure;
 }
 
 }  // namespace kornavale::ae

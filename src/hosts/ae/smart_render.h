@@ -19,8 +19,11 @@ struct PreRenderData {
 inline constexpr std::int32_t INPUT_CHECKOUT_ID = 0;
 constexpr std::int32_t NeighbourCheckoutId(int slot) { return 101 + slot; }
 
-Status SmartPreRender(const InData& in, const PreRenderExtra& extra);
+// Offers to render on the GPU if the host asks about CUDA and `cudaAvailable`.
+Status SmartPreRender(const InData& in, const PreRenderExtra& extra, bool cudaAvailable);
 
-Status SmartRender(const InData& in, OutData& out, const SmartRenderExtra& extra);
+enum class Processor { Cpu, Gpu };
+
+Status SmartRender(const InData& in, OutData& out, const SmartRenderExtra& extra, Processor processor);
 
 }  // namespace kornavale::ae

@@ -1,13 +1,12 @@
 #include "hosts/ae/user_changed_param.h"
 
-#include <cstdlib>
-
 #include "files/frame_fingerprint.h"
 #include "hosts/ae/frames.h"
 #include "hosts/ae/render_api.h"
 #include "hosts/ae/sample_point.h"
 #include "hosts/ae/suite_scope.h"
 #include "hosts/common/actions.h"
+#include "hosts/common/frame_setup.h"
 
 namespace kornavale::ae {
 namespace {
@@ -18,17 +17,13 @@ std::optional<PixelFormat> AskPixelFormat(const InData& in, const LayerDef& laye
     return worlds && worlds->getPixelFormat(&layer, &format) == Status::Ok ? std::optional(format) : std::nullopt;
 }
 
-bool RowsCanHold(const LayerDef& layer, HostPixelFormat format) {
-    return std::abs(std::int64_t{layer.rowBytes}) >= std::int64_t{layer.width} * PixelBytes(format);
-}
-
 // Premiere may not tell the format, and checks a layer out in 8 bits if it could not be asked for float.
 std::optional<HostPixelFormat> FormatOfCheckedOutLayer(const InData& in, const LayerDef& layer) {
     const std::optional<PixelFormat> told = AskPixelFormat(in, layer);
     if (in.application != Application::Premiere) return told ? CpuFormatOf(*told) : std::nullopt;
     if (told && told != PixelFormat::BgraFloat) return std::nullopt;
     for (const HostPixelFormat format : {HostPixelFormat::BgraFloat, HostPixelFormat::Argb8}) {
-        if (RowsCanHold(layer, format)) return format;
+        if (RowsHoldTheirPixels(FrameOf(layer, format))) return format;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "hosts/common/frame_setup.h"
 
+#include <cstdlib>
+
 #include "chain/plan_overlays.h"
 #include "chain/point_chain.h"
 #include "files/still_export.h"
@@ -16,6 +18,14 @@ int TemporalRadiusWanted(const std::function<double(Param)>& valueOf) {
     }
     const bool active = params.Checked(Param::ChromaDenoise) && params.Slider(Param::TemporalStrength) > 0;
     return active ? params.Index(Param::TemporalFrames) + 1 : 0;
+}
+
+bool RowsHoldTheirPixels(const HostFrame& frame) {
+    return std::abs(frame.rowBytes) >= std::ptrdiff_t{frame.size.width} * PixelBytes(frame.format);
+}
+
+bool IsUsableOnDevice(const HostFrame& frame) {
+    return frame && !frame.size.IsEmpty() && HasWholePixelPitch(frame) && RowsHoldTheirPixels(frame);
 }
 
 void CompleteSettingsForFrame(RenderSettings& settings, const HostFrame& source) {

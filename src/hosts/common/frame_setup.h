@@ -19,6 +19,12 @@ constexpr int NeighbourSlotsWanted(const RenderSettings& settings) {
 // How many frames on either side the temporal denoise would read, for a host that asks before the render.
 int TemporalRadiusWanted(const std::function<double(Param)>& valueOf);
 
+// False when the host's rows are too short for the width and format that we take the frame to have.
+bool RowsHoldTheirPixels(const HostFrame& frame);
+
+// Whether the GPU renderer can read or write this frame in device memory.
+bool IsUsableOnDevice(const HostFrame& frame);
+
 // Completes built settings for this source frame, and empties their neighbour slots.
 void CompleteSettingsForFrame(RenderSettings& settings, const HostFrame& source);
 

@@ -24,6 +24,7 @@ inline EffectHost::Entry* EffectIn(const SharedLibrary& file) { return file.Find
 // With a shot open, and nothing in the ledger.
 struct OpenHost : EffectHost {
     OpenHost(ae::Application application, const Shot& shot) : EffectHost(EffectIn(AexFile()), application) {
+        device.emplace(AexFile());
         Open(shot);
         ledger.TakeCalls();
     }

@@ -1,0 +1,63 @@
+// After Effects' GPU render, which needs the same build on the CUDA stand-in as the GPU filter.
+#include <gtest/gtest.h>
+
+#include "hosts/ae/built_file.h"
+#include "support/adobe_pictures.h"
+
+namespace kornavale::adobe_host {
+namespace {
+
+// Whether the plug-in takes the device.
+bool OpenDevice(EffectHost& host, ae::GpuFramework framework) {
+    const ae::GpuDeviceSetupInput input = {framework};
+    ae::GpuDeviceSetupExtra extra = {&input};
+    host.out.flags2 = 0;
+    host.framework = framework;
+    host.format = ae::PixelFormat::GpuBgraFloat;
+    EXPECT_EQ(host.Send(ae::Command::GpuDeviceSetup, &extra), Status::Ok);
+    return host.out.flags2 == 0x02000000;
+}
+
+TEST(GpuSmartRender, GivesTheOfxPictureFromDeviceSetUpToSetDown) {
+    for (const char* look : {"size=64x36 p336=1 p390=2 p71=1 p103=1", "size=32x18 p233=1 p407=2"}) {
+        const Picture expected = RenderInOfxHost(Shot().Read(look));
+        OpenHost host(AfterEffects, look);
+        ASSERT_TRUE(OpenDevice(host, ae::GpuFramework::Cuda));
+        EXPECT_LE(LargestDifference(host.Render(), expected), 3e-5f) << look;
+        EXPECT_EQ(host.preRendered.flags, 0x2);
+        const ae::GpuDeviceSetdownInput input = {.framework = ae::GpuFramework::Cuda};
+        ae::GpuDeviceSetdownExtra extra = {&input};
+        EXPECT_EQ(host.Send(ae::Command::GpuDeviceSetdown, &extra), Status::Ok);
+        EXPECT_TRUE(host.ledger.TakeDebts().empty());
+    }
+}
+
+TEST(GpuSmartRender, RefusesWhatItCannotRenderAndGivesEverythingBack) {
+    const struct {
+        const char* name;
+        void (*spoil)(EffectHost&, Frame&);
+        Status status;
+    } cases[] = {
+        {"format", [](EffectHost& host, Frame&) { host.format = ae::PixelFormat::ArgbFloat; },
+         Status::UnrecognisedFormat},
+        {"DirectX", [](EffectHost& host, Frame&) { EXPECT_FALSE(OpenDevice(host, ae::GpuFramework::DirectX)); },
+         Status::UnusableFrame},
+        {"origin", [](EffectHost& host, Frame&) { host.in.outputOriginY = 10; }, Status::UnusableFrame},
+        {"size", [](EffectHost&, Frame& output) { --output.size.height; }, Status::UnusableFrame},
+        {"row bytes", [](EffectHost&, Frame& output) { output.rowBytes -= 4; }, Status::UnusableFrame},
+        {"suite", [](EffectHost& host, Frame&) { host.ledger.refusals.calls = {"acquire PF GPU Device Suite"}; },
+         Status::MissingSuite},
+        {"pixels", [](EffectHost& host, Frame&) { host.ledger.refusals.calls = {"get_gpu_world_data"}; }, REFUSED},
+    };
+    for (const auto& [name, spoil, status] : cases) {
+        OpenHost host(AfterEffects, "size=32x18 p233=1");
+        OpenDevice(host, ae::GpuFramework::Cuda);
+        Frame output(Picture({32, 18}), host.format);
+        spoil(host, output);
+        EXPECT_EQ(host.Render(output), status) << name;
+        EXPECT_TRUE(host.ledger.TakeDebts().empty()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace kornavale::adobe_host
