@@ -4,6 +4,7 @@
 
 #include "chain/point_chain.h"
 #include "colour/skin.h"
+#include "diagnostics/zebras.h"
 #include "support/direct_render.h"
 
 namespace kornavale {
@@ -71,6 +72,20 @@ TEST(Views, CameraRangeStripesRunDownToTheRight) {
             EXPECT_NEAR(marked.At(120 + step + i, 240 + step)[0], expected, 1e-4) << step << " " << i;
         }
     }
+}
+
+TEST(Views, ClipStripesTellTooBrightFromOutOfGamut) {
+    const auto stripes = [](Rgb<float> unclipped) {
+        std::string text;
+        for (int x = 0; x < 12; ++x) {
+            const float green = PaintClipMarks(GamutClipLuma(unclipped), unclipped, x, 3, FRAME).g;
+            text += green == 1 ? 'W' : green == 0 ? 'B' : '.';
+        }
+        return text;
+    };
+    EXPECT_EQ(stripes({1.2f, 0.5f, 0.5f}), "...BBB...WWW");
+    EXPECT_EQ(stripes({-0.1f, 0.5f, 0.5f}), "...WWW...BBB");
+    EXPECT_EQ(stripes({1, 0.5f, 0}), "............");
 }
 
 TEST(Views, ThePickerMarksItsCellsAndKeepsItsCentreClear) {
