@@ -3,10 +3,12 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "chain/host_frame.h"
 #include "chain/pixel_settings.h"
 #include "diagnostics/overlay_plan.h"
+#include "params/host_param_array.h"
 
 namespace kornavale {
 
@@ -18,16 +20,22 @@ struct StageParams {
     AdjacencyParams adjacency;
     DyeCloudParams dyeClouds;
     GrainParams grain;
-
     VignetteParams vignette;
-
     HalationParams halation;
-
     DiffusionParams diffusion;
-
     LocalContrastParams localContrast;
-
     DirtParams dirt;
+};
+
+// The one on-screen point, which is either the skin picker or the balance wheel's handle.
+struct HandleState {
+    PixelPoint samplePoint;
+    float skinAcross = 0, skinDown = 0;  // where the picker rests while the point is the wheel's, in frame fractions
+    WhiteBalance sliders;
+
+    // Set by ResolveWheel.
+    bool wheelMoved = false;  // the frame's balance comes from the point, not from the sliders
+    bool exact = false;       // and it lies within the sliders' reach
 };
 
 // Everything about one render. It serves one render at a time, and owns whatever PixelSettings points to.
@@ -49,7 +57,12 @@ struct RenderSettings : PixelSettings {
     bool pushPullOn = false;
     bool gateWeaveOn = false;
     StageParams stages;
+    HandleState handle;
     OverlayPlan overlayPlan;
+
+    // What the readings point into.
+    std::vector<std::uint8_t> scopeImage, curvesImage;
+    std::vector<std::uint32_t> skinMask;
 };
 
 }  // namespace kornavale

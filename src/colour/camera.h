@@ -55,7 +55,6 @@ struct CameraPlan {
     float ceilingPercent = 0;  // the brightest light that the curve carries, against diffuse white
 
     constexpr bool Decodes() const { return id != Camera::None; }
-    constexpr bool IsDisplayReferred() const { return id == Camera::Rec709 || id == Camera::Hlg || id == Camera::Pq; }
 };
 
 CameraPlan PlanCamera(Camera camera, const WorkingSpacePlan& ws);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "colour/output.h"
+#include "colour/chroma.h"
 
 namespace kornavale {
 
@@ -62,8 +62,7 @@ constexpr int ScopeHueIndex(float cb, float cr) {
 }
 
 constexpr Rgb<float> HueColour(int hue, int level) {
-    const float red = 1.5747037f * HueSine(hue), blue = 1.8556308f * HueCosine(hue);
-    const float green = -(SIGNAL_LUMA_WEIGHTS.r * red + SIGNAL_LUMA_WEIGHTS.b * blue) / SIGNAL_LUMA_WEIGHTS.g;
+    const auto [red, green, blue] = ColourDifferences({HueCosine(hue), HueSine(hue)});
     const float gain = (OVERLAY_LIGHT - OVERLAY_RULE) / (std::max({red, green, blue}) - std::min({red, green, blue}));
     const auto channel = [&](float overLuma) {
         return (OVERLAY_RULE + gain * overLuma) * static_cast<float>(level) / PALETTE_HUE_LEVELS;

@@ -43,8 +43,7 @@ int FirstWarningRow(const ColourMismatch& mismatch) { return READOUT_ROWS - 1 - 
 
 Panel PlanRangeLegend(RangeCounts counts, FrameSize frame, const WorkingSpacePlan& ws) {
     const int sampled = std::max(counts.sampled, 0);
-    const std::int64_t over = std::clamp(counts.over, 0, sampled);
-    const int thousandths = static_cast<int>((over * 1000 + sampled / 2) / std::max(sampled, 1));
+    const int thousandths = PerMille(counts.over, sampled);
     return ReadoutOf({"OVER" + CountText(thousandths, 9, 1) + "%", "OF " + CountText(std::min(sampled, 999999), 6)},
                      frame, READOUT_CHARACTERS, 0, ws);
 }

@@ -12,6 +12,11 @@ TextLine SignedText(float value, int mostCount, int cells, int decimals) {
 
 int RoundedCount(float value, int most) { return Truncate(Clamp(value + 0.5f, 0.0f, ToFloat(most))); }
 
+int PerMille(std::int64_t count, std::int64_t total) {
+    if (total <= 0) return 0;
+    return static_cast<int>((std::clamp<std::int64_t>(count, 0, total) * 1000 + total / 2) / total);
+}
+
 TextLine DigitsText(int count, int cells) {
     TextLine text;
     for (int cell = 0; cell < cells; ++cell, count /= 10) {

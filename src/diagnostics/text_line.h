@@ -31,6 +31,9 @@ struct TextLine {
 // To the nearest whole number in 0..most; 0 for NaN.
 int RoundedCount(float value, int most);
 
+// To the nearest thousandth in 0..1000; 0 of no total.
+int PerMille(std::int64_t count, std::int64_t total);
+
 // The last `cells` digits, with leading zeros.
 TextLine DigitsText(int count, int cells);
 // A count of units, tenths, hundredths or thousandths, right-aligned in at least `cells` cells.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "analysis/balance_wheel.h"
 #include "files/lut_cache.h"
 #include "files/lut_id.h"
 #include "stages/film_format.h"
@@ -149,6 +150,13 @@ void BuildRenderSettings(const HostParamArray& params, RenderSettings& settings)
     settings.pushPullOn = params.Slider(Param::PushPull) != 0;
     ReadStages(params, settings);
     settings.show = ResolveShow(params, FindShowObstacles(params, settings));
+    settings.handle = ReadHandle(params, settings.balance.whiteBalance);
+}
+
+RenderSettings SnapshotRenderSettings(const HostParamArray& params) {
+    RenderSettings settings;
+    BuildRenderSettings(params, settings);
+    return settings;
 }
 
 void FinalizeSettingsForFrame(RenderSettings& settings, FrameSize frame) {
@@ -156,6 +164,7 @@ void FinalizeSettingsForFrame(RenderSettings& settings, FrameSize frame) {
     PlanStages(settings);
     CheckHostColourKind(settings.show, settings.hostColourKind, IsDisplayReferred(settings.camera.id),
                         settings.output.IsDisplay());
+    ResolveWheel(settings);
 }
 
 }  // namespace kornavale

@@ -11,6 +11,9 @@ namespace kornavale {
 // shown a parameter layout that is not ours, this and every later record is a bypass.
 void BuildRenderSettings(const HostParamArray& params, RenderSettings& settings);
 
+// For a parameter action, which has no frame number.
+RenderSettings SnapshotRenderSettings(const HostParamArray& params);
+
 // Completes the record for a frame of this size. It may be called again for another.
 void FinalizeSettingsForFrame(RenderSettings& settings, FrameSize frame);
 

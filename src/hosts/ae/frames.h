@@ -41,8 +41,7 @@ inline void SetFrameTime(const InData& in, RenderSettings& settings) {
 
 // What a render would work with, for an action that needs to know.
 inline RenderSettings SettingsForLayer(const HostParamArray& params, FrameSize layer) {
-    RenderSettings settings;
-    BuildRenderSettings(params, settings);
+    RenderSettings settings = SnapshotRenderSettings(params);
     FinalizeSettingsForFrame(settings, layer);
     return settings;
 }

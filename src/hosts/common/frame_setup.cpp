@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "analysis/frame_analyses.h"
 #include "chain/plan_overlays.h"
 #include "chain/point_chain.h"
 #include "files/still_export.h"
@@ -36,6 +37,7 @@ void CompleteSettingsForFrame(RenderSettings& settings, const HostFrame& source)
 
 Status AnalyseAndRenderOnCpu(RenderSettings& settings, const HostFrame& output, Rect rect,
                              const PointChainRenderer& renderPointChain) {
+    AnalyzeFrameCpu(settings);
     const bool byPoints = renderPointChain && !NeedsSpatialStages(settings);
     if (byPoints) PlanOverlays(settings);
     const Status status = byPoints ? renderPointChain() : RenderFrameCpu(settings, output, rect);

@@ -9,6 +9,7 @@
 #include "hosts/ofx/host.h"
 #include "hosts/ofx/image.h"
 #include "hosts/ofx/read_params.h"
+#include "settings/build_settings.h"
 
 namespace kornavale::ofx {
 namespace {
@@ -26,11 +27,7 @@ void OfxShowMessage(Effect instance, const std::string& text) {
 }
 
 ActionHost ActionHostOf(Effect instance, double time) {
-    const auto freshSettings = [=] {
-        RenderSettings settings;
-        BuildSettingsFromHostParams(instance, time, false, {}, settings);
-        return settings;
-    };
+    const auto freshSettings = [=] { return SnapshotRenderSettings(ReadHostParams(instance, time, false, {})); };
     const auto asUndoStep = [=](const char* label, const ActionHost::Edits& edits) {
         const UndoBlock block(instance.Params(), label);
         edits();

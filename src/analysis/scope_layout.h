@@ -1,0 +1,40 @@
+// Where the parts of a scope lie inside its box.
+#pragma once
+
+#include <optional>
+
+#include "diagnostics/overlay_image.h"
+
+namespace kornavale {
+
+enum class BoxKind { Parade, Waveform, Vectorscope, Histogram, ToneCurves };
+
+// But for the box itself, everything is in pixels from the box's top left.
+struct ScopeLayout {
+    BoxKind kind;
+    Rect box;
+    int scale;   // of the text's dots
+    int pad;     // the frame's thickness
+    int stroke;  // the width of curves
+    Rect plot;
+
+    bool statusOnOneLine = false;
+    bool hasStatusStrip = false;
+    bool hasLabelColumn = false;
+    bool hasLabelRow = false;
+
+    // The vectorscope.
+    bool hasCounterRow = false;
+    bool hasRingLabels = false;
+    bool hasAllCounters = false;
+    bool hasCorrection = false;
+    int centreX = 0, centreY = 0, radius = 0;
+
+    // Empty for the kinds without a trace.
+    FrameSize TraceSize() const;
+};
+
+// Nothing when the frame is too small.
+std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPosition position);
+
+}  // namespace kornavale
