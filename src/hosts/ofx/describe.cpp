@@ -4,6 +4,8 @@
 #include <string>
 
 #include "base/product.h"
+#include "hosts/ofx/host.h"
+#include "hosts/ofx/overlay.h"
 #include "render/gpu/render_gpu.h"
 
 namespace kornavale::ofx {
@@ -87,6 +89,11 @@ void DefinePage(ParamSet params) {
     });
 }
 
+bool HostDrawsOverlays() {
+    const HostRecord* record = Host().record;
+    return record && Host().interacts && PropertySet(record->host).IsOn(property::SUPPORTS_OVERLAYS);
+}
+
 }  // namespace
 
 OfxStatus DescribeAction(Effect descriptor) {
@@ -102,6 +109,7 @@ OfxStatus DescribeAction(Effect descriptor) {
     effect.Set(property::THREAD_SAFETY, "OfxImageEffectRenderFullySafe");
     effect.Set(property::TEMPORAL_ACCESS, 1);
     effect.Set(property::SUPPORTS_CUDA, IsCudaRenderSupported() ? "true" : "false");
+    if (HostDrawsOverlays()) effect.Set(property::OVERLAY_ENTRY, reinterpret_cast<void*>(OverlayInteractEntry));
     return OfxStatus::Ok;
 }
 

@@ -65,6 +65,14 @@ inline constexpr TextProperty THUMBNAIL_TEXT = {"OfxImageEffectPropThumbnailRend
 inline constexpr Property<int> THUMBNAIL_INTEGER = {THUMBNAIL_TEXT.name};
 inline constexpr Property<std::array<double, 2>> SOURCE_FRAME_RANGE = {"OfxImageClipPropFrameRange_Source"};
 
+// Of the overlay
+inline constexpr Property<int> SUPPORTS_OVERLAYS = {"OfxImageEffectPropSupportsOverlays"};
+inline constexpr Property<void*> OVERLAY_ENTRY = {"OfxImageEffectPluginPropOverlayInteractV1"};
+inline constexpr Property<void*> EFFECT_INSTANCE = {"OfxPropEffectInstance"};
+inline constexpr TextProperty SLAVE_TO_PARAM = {"OfxInteractPropSlaveToParam"};
+inline constexpr Property<std::array<double, 2>> PIXEL_SCALE = {"OfxInteractPropPixelScale"};
+inline constexpr Property<std::array<double, 2>> PEN_POSITION = {"OfxInteractPropPenPosition"};
+
 }  // namespace property
 
 inline constexpr char SOURCE_CLIP[] = "Source";
