@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "base/worker_pool.h"
+#include "pictures/chart.h"
+#include "support/analysed.h"
+#include "support/failing_allocations.h"
+
+namespace kornavale {
+namespace {
+
+// Low frames keep the proxy short. This one just has room for a box.
+constexpr FrameSize SMALL = {250, 70};
+constexpr const char* ANALYSES[] = {"p461=2", "p461=3 p444=1",        "p461=4", "p461=4 p437=1 p336=1", "p461=5",
+                                    "p462=4", "p462=4 p437=1 p336=1", "p462=5"};
+
+auto Findings(const RenderSettings& settings) {
+    const FrameReadings& readings = settings.readings;
+    return std::tuple(
+        std::vector(readings.scopeBox.planes, readings.scopeBox.planes + 4 * readings.scopeBox.PlaneBytes()),
+        settings.skinMask, readings.range.over, readings.skin.exposure, readings.skin.lights.red,
+        readings.whiteBalance.correction.temperature);
+}
+
+TEST(FrameAnalyses, TheRangeCountSamplesEveryThirdRowAndColumnOfTheProxy) {
+    // At twice the proxy's width, those are pixels 3, 9, 15... of rows 3, 9, 15...
+    Picture picture = Flat({3840, 24}, Grey(0.4f));
+    for (const auto& [x, y] : {std::pair{3, 3}, {3837, 21}, {2, 3}, {3, 4}, {1, 1}}) picture.At(x, y)[1] = 1.2f;
+    const RangeCounts range = Analysed("p428=2 p462=5", picture).readings.range;
+    EXPECT_EQ(std::pair(range.over, range.sampled), std::pair(2, 640 * 4));
+    EXPECT_EQ(Analysed("p428=2 p462=5", Picture({1920, 2})).readings.range.sampled, 0);
+}
+
+TEST(FrameAnalyses, FindTheSameOnAnyNumberOfThreads) {
+    const Picture chart = ChartFrame(SMALL, 7);
+    for (const std::string words : ANALYSES) {
+        const auto alone = Findings(Analysed(words + " p71=1", chart, {100, 20}));
+        StartWorkerPool(5);
+        EXPECT_TRUE(Findings(Analysed(words + " p71=1", chart, {100, 20})) == alone) << words;
+        StopWorkerPool();
+    }
+}
+
+// Mostly for the sanitizers to judge.
+TEST(FrameAnalyses, SurviveHostilePixelsAndTinyFrames) {
+    using Limits = std::numeric_limits<float>;
+    constexpr float HOSTILE[] = {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity(), 3e38f, -3e38f, -2, 2e4f};
+    for (const FrameSize size : {FrameSize{189, 50}, {9, 1}}) {
+        Picture picture = ChartFrame(size, 7);
+        std::uint32_t draw = 0;
+        for (Picture::Pixel& pixel : picture.pixels) {
+            if (const auto bits = Scramble(++draw); bits % 5 == 0) pixel[bits % 3] = HOSTILE[bits % 7];
+        }
+        for (const char* words : ANALYSES) {
+            for (const std::string& chain : {AS_IT_COMES, std::string()}) {
+                const RenderSettings settings = Analysed(chain + words, picture, {3e4, -3e4});
+                const bool hasBox = settings.show.scope != ScopeMode::Off && size.width >= 189;
+                EXPECT_EQ(settings.readings.scopeBox.planes != nullptr, hasBox) << words;
+                const WhiteBalance correction = settings.readings.whiteBalance.correction;
+                EXPECT_TRUE(std::isfinite(correction.temperature + correction.tint + settings.readings.skin.exposure));
+            }
+        }
+    }
+}
+
+TEST(FrameAnalyses, WithoutMemoryLoseAtMostTheScope) {
+    constexpr std::size_t LARGE = 4000;
+    const Picture chart = ChartFrame(SMALL, 7);
+    RenderSettings settings;
+    const RenderSettings fresh = SettingsFor(AS_IT_COMES + "p461=4 p437=1", SMALL, {100, 20});
+    int lost = 0;
+    ForEachFailingAllocation(
+        [&] {
+            settings = fresh;
+            settings.source = FrameOf(chart);
+            AnalyzeFrameCpu(settings);
+        },
+        [&] { lost += settings.readings.scopeBox.planes == nullptr; }, LARGE);
+    EXPECT_GT(lost, 0);
+    EXPECT_NE(settings.readings.scopeBox.planes, nullptr);
+}
+
+}  // namespace
+}  // namespace kornavale
