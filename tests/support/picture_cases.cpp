@@ -53,7 +53,11 @@ const Shot& PictureCase(std::string_view name) {
 
 HostParamArray ParamsOf(const Shot& shot) {
     HostParamArray params = HostParamArray::Defaults();
-    for (const ParamValue& value : shot.values) params.Set(*value.row, value.numbers.front());
+    for (const ParamValue& value : shot.values) {
+        params.Set(*value.row, value.numbers.front());
+        if (value.row->kind != ParamKind::Point) continue;
+        params.samplePoint = {static_cast<float>(value.numbers[0]), static_cast<float>(value.numbers[1])};
+    }
     return params;
 }
 

@@ -27,7 +27,7 @@ const std::vector<Shot>& PictureCases();
 // By its name in the table, such as "texture/grain-default".
 const Shot& PictureCase(std::string_view name);
 
-// The defaults, with the shot's values over them.
+// The defaults, with the shot's values over them. The point is in the frame's pixels.
 HostParamArray ParamsOf(const Shot& shot);
 
 testing::AssertionResult MatchesExpected(const Shot& shot, const Picture& picture);

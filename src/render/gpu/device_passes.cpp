@@ -2,11 +2,6 @@
 
 namespace kornavale {
 
-void DevicePasses::RunPlan() {
-    const FilmRoute route = planes_.preNegative ? FilmRoute::DensityPath : FilmRoute::FilmPath;
-    for (const Pass pass : PlanPasses(params_, route)) Run(pass);
-}
-
 // The kernel of a module with a map paints that instead, when the record asks for it.
 void DevicePasses::Run(Pass pass) {
     using enum Pass;
@@ -18,8 +13,8 @@ void DevicePasses::Run(Pass pass) {
         case Sharpness: return RunSharpness();
         case Halation: return RunHalation();
         case HalationSourcesView: return Step(KornavaleHalationKernel, PlaneView{});
-        case Adjacency:
-        case AdjacencyMapView: return Step(KornavaleAdjacencyKernel, LumaBy(KornavaleLumaLogKernel));
+        case Adjacency: return Step(KornavaleAdjacencyKernel, LumaBy(KornavaleLumaLogKernel));
+        case AdjacencyMapView: return Step(KornavaleAdjacencyKernel, PlaneView{});
         case Diffusion: return Step(KornavaleDiffusionKernel, Linear());
         case GlowSourcesView: return Step(KornavaleDiffusionKernel, ImageView{});
         case DyeClouds:

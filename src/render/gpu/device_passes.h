@@ -10,19 +10,17 @@
 
 namespace kornavale {
 
-// Turns the pass plan into launches. The picture ends up in the current plane, and what the temporal denoise did in
-// the parameter record.
+// Turns the passes of the plan into launches. Each leaves its picture in the current plane.
 class DevicePasses {
 public:
-    DevicePasses(const RenderSettings& settings, KornavaleGPUParams& params, RenderPlanes& planes, Launcher& launcher)
+    DevicePasses(RenderSettings& settings, const KornavaleGPUParams& params, RenderPlanes& planes, Launcher& launcher)
         : settings_(settings), params_(params), planes_(planes), launcher_(launcher) {}
 
-    void RunPlan();
+    void Run(Pass pass);
 
 private:
     using LumaKernel = decltype(&KornavaleLumaKernel);
 
-    void Run(Pass pass);
     void RunDenoise();
     void RunSharpness();
     void RunHalation();
@@ -52,8 +50,8 @@ private:
 
     void Swap() { std::swap(planes_.current, planes_.other); }
 
-    const RenderSettings& settings_;
-    KornavaleGPUParams& params_;
+    RenderSettings& settings_;
+    const KornavaleGPUParams& params_;
     RenderPlanes& planes_;
     Launcher& launcher_;
 };

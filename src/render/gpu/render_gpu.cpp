@@ -3,9 +3,10 @@
 #include <new>
 
 #include "chain/output_stage.h"
+#include "render/gpu/analyse_gpu.h"
 #include "render/gpu/device_frames.h"
-#include "render/gpu/device_lut_cache.h"
 #include "render/gpu/device_passes.h"
+#include "render/gpu/device_tables.h"
 
 namespace kornavale {
 namespace {
@@ -24,9 +25,8 @@ bool NeedsSourceCopy(const RenderSettings& settings, const HostFrame& output) {
            FramesOverlap(settings.source, output);
 }
 
-Status RenderPicture(RenderSettings& settings, KornavaleGPUParams& params, const HostFrame& output,
-                     Launcher& launcher) {
-    // What the render needs is allocated before what only helps it.
+Status RenderPicture(RenderSettings& settings, DeviceTables& tables, const HostFrame& output, Launcher& launcher) {
+    // The copy comes before the planes, some of which only help.
     HostFrame source = settings.source;
     DeviceBuffer sourceCopy;
     if (NeedsSourceCopy(settings, output)) {
@@ -38,15 +38,21 @@ Status RenderPicture(RenderSettings& settings, KornavaleGPUParams& params, const
     RenderPlanes planes(settings);
     if (!planes) return Status::OutOfMemory;
 
-    DevicePasses(settings, params, planes, launcher).RunPlan();
-    settings.temporal = params.temporal;
+    const KornavaleGPUParams& params = tables.Params();
+    DevicePasses passes(settings, params, planes, launcher);
+    const std::vector<Pass> plan = PlanPasses(settings, planes.Route());
+    for (const Pass pass : plan) {
+        // By the last pass the denoise has had its say, and that pass may be a map, which paints its own key.
+        if (pass == plan.back() && !tables.AddOverlays(settings)) return Status::OutOfMemory;
+        passes.Run(pass);
+    }
     launcher.Launch(KornavaleSeg2cKernel, LaunchGridFor(params.frame), params, planes.current.Image(), source, output);
     return StatusOf(launcher.Finish());
 }
 
-Status RenderPreFilmView(const KornavaleGPUParams& params, const HostFrame& source, const HostFrame& output,
-                         Launcher& launcher) {
-    launcher.Launch(KornavaleDiagKernel, LaunchGridFor(params.frame), params, source, output);
+Status RenderPreFilmView(RenderSettings& settings, DeviceTables& tables, const HostFrame& output, Launcher& launcher) {
+    if (!tables.AddOverlays(settings)) return Status::OutOfMemory;
+    launcher.Launch(KornavaleDiagKernel, LaunchGridFor(settings.frame), tables.Params(), settings.source, output);
     return StatusOf(launcher.Finish());
 }
 
@@ -57,15 +63,11 @@ Status GpuRenderDriver(RenderSettings& settings, const HostFrame& output) try {
     if (settings.bypass) return PassThrough(settings.source, output);
 
     Launcher launcher;
-    KornavaleGPUParams params = {settings};
-    const DeviceLut lut =
-        settings.creativeLut ? DeviceLutCacheInstance().AcquireDeviceLut(*settings.creativeLut) : nullptr;
-    // Better no frame than one that lacks the user's LUT.
-    if (settings.creativeLut && !lut) return Status::OutOfMemory;
-    params.lutTable = lut ? lut->Data<float>() : nullptr;
-
-    return settings.show.preFilmDiag ? RenderPreFilmView(params, settings.source, output, launcher)
-                                     : RenderPicture(settings, params, output, launcher);
+    AnalyzeFrameGpu(settings, launcher);
+    DeviceTables tables(settings);
+    if (!tables.AddCreativeLut(settings)) return Status::OutOfMemory;
+    return settings.show.preFilmDiag ? RenderPreFilmView(settings, tables, output, launcher)
+                                     : RenderPicture(settings, tables, output, launcher);
 } catch (const std::bad_alloc&) {
     return Status::OutOfMemory;
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "render/pass_plan.h"
-
 namespace kornavale {
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chain/pixel_settings.h"
 #include "render/gpu/device_memory.h"
+#include "render/pass_plan.h"
 
 namespace kornavale {
 
@@ -11,6 +11,7 @@ struct RenderPlanes {
     explicit RenderPlanes(const PixelSettings& settings);
 
     explicit operator bool() const { return current && other; }
+    FilmRoute Route() const { return preNegative ? FilmRoute::DensityPath : FilmRoute::FilmPath; }
 
     // Whichever the first plane could be had with.
     AllocationKind kind = AllocationKind::StreamOrdered;

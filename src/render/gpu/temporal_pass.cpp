@@ -40,13 +40,12 @@ DevicePlanes DevicePasses::BlendNeighbours() {
     }
     const NeighbourCounts counts = {
         .supplied = static_cast<int>(frames.size()), .noisePlaneFailed = !frames.empty() && !noise, .kept = taps.count};
-    params_.temporal = ReportTemporal(true, params_.temporalOn, settings_.temporalReason, counts);
+    settings_.temporal = ReportTemporal(true, params_.temporalOn, settings_.temporalReason, counts);
     if (taps.count == 0) return {};
 
     Step(KornavaleTemporalKernel, taps, noise.Plane());
     if (params_.show.diagCode == DiagCode::TemporalStatus) {
-        params_.temporal.noiseMean =
-            LaunchKornavaleTnrNeffKernel(launcher_, noise).value_or(params_.temporal.noiseMean);
+        if (const auto mean = LaunchKornavaleTnrNeffKernel(launcher_, noise)) settings_.temporal.noiseMean = *mean;
     }
     return noise;
 }

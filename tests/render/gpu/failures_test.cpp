@@ -90,5 +90,22 @@ TEST_F(GpuFailures, TheAuraIsSampledWithoutItsPlanes) {
     EXPECT_EQ(outcomes.at(7), "simpler");
 }
 
+TEST_F(GpuFailures, CostAReadingButNeverTheView) {
+    // The picker's copies and the analysis grid; the boxes; the noise mean.
+    for (const char* view :
+         {"size=24x10 p462=4 p437=1 p438=5,5", "size=200x120 p461=5 p444=1", "size=24x10 p462=12 p233=1 p407=1"}) {
+        SCOPED_TRACE(view);
+        shot = ShotOf("p428=22").Read(view);
+        // One copy is that of the overlays' plan; one allocation is that of the second picture.
+        for (const Call call : {Call::Copy, Call::Allocation}) {
+            const Outcomes outcomes = FailEach(call);
+            EXPECT_EQ(std::ranges::count(outcomes, "4"), 1);
+            EXPECT_EQ(std::ranges::count(outcomes, "512"), 0);
+        }
+        const Outcomes outcomes = FailEach(Call::Launch);
+        EXPECT_EQ(outcomes, Outcomes(outcomes.size(), "512"));
+    }
+}
+
 }  // namespace
 }  // namespace kornavale

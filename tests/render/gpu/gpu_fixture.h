@@ -3,9 +3,9 @@
 #include <cmath>
 #include <deque>
 
-#include "base/worker_pool.h"
 #include "cuda_stand_in/stand_in.h"
 #include "hosts/common/frame_setup.h"
+#include "hosts/common/lifetime.h"
 #include "pictures/chart.h"
 #include "support/device_picture.h"
 #include "support/direct_render.h"
@@ -15,12 +15,12 @@ namespace kornavale {
 // Every test must leave the device as it found it: without memory in use, and without an error on record.
 class GpuTest : public testing::Test {
 protected:
-    GpuTest() { StartWorkerPool(4); }
+    GpuTest() { StartUp(); }
     ~GpuTest() override {
         EvictCurrentContextLuts();
         EXPECT_EQ(cuda_stand_in::LiveAllocations(), 0u);
         EXPECT_EQ(cudaGetLastError(), cudaSuccess);
-        StopWorkerPool();
+        ShutDown();
     }
 };
 

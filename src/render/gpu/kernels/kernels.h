@@ -84,6 +84,9 @@ __global__ void KornavaleDyeCloudDensKernel(KORNAVALE_GPU_PARAMS params, ImageVi
 __global__ void KornavaleSeg2aCKernel(KORNAVALE_GPU_PARAMS params, ImageView in, ImageView preNegative, ImageView out);
 __global__ void KornavaleSeg2aPKernel(KORNAVALE_GPU_PARAMS params, ImageView in, ImageView preNegative, ImageView out);
 
+// analysis.cu: a thread for each cell of the analysis grid.
+__global__ void KornavaleCastCellsKernel(KORNAVALE_GPU_PARAMS params, HostFrame source, Rgb<float>* cells);
+
 // output.cu: the output pass, and the pre-film view.
 __global__ void KornavaleSeg2cKernel(KORNAVALE_GPU_PARAMS params, ImageView in, HostFrame source, HostFrame output);
 __global__ void KornavaleDiagKernel(KORNAVALE_GPU_PARAMS params, HostFrame source, HostFrame output);

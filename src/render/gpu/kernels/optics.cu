@@ -1,8 +1,15 @@
+#include "diagnostics/false_colour.h"
+#include "diagnostics/field_maps.h"
 #include "render/gpu/kernels/thread_pixel.h"
 
 namespace kornavale {
 
 __global__ void KornavaleHalationKernel(KORNAVALE_GPU_PARAMS params, ImageView in, PlaneView luma, ImageView out) {
+    if (params.show.diagCode == DiagCode::HalationSources) {
+        return PaintMapPixel(params, in, out, [&](Rgb<float> pixel, int, int) {
+            return PaintHalationSources(pixel, params.halation.threshold, params.ws);
+        });
+    }
     FillPixel(params, out,
               [&](int x, int y) { return HalationPixel<float>(in, luma, {}, x, y, params.halation, params.ws); });
 }
@@ -14,6 +21,11 @@ __global__ void KornavaleHalationAuraKernel(KORNAVALE_GPU_PARAMS params, ImageVi
 }
 
 __global__ void KornavaleAdjacencyKernel(KORNAVALE_GPU_PARAMS params, ImageView in, PlaneView luma, ImageView out) {
+    if (params.show.diagCode == DiagCode::AdjacencyMap) {
+        return PaintMapPixel(params, in, out, [&](Rgb<float>, int x, int y) {
+            return PaintAdjacencyMap<float>(in, x, y, params.adjacency, params.ws);
+        });
+    }
     FillPixel(params, out, [&](int x, int y) {
         return AdjacencyPixel<float>(in, luma, nullptr, x, y, params.adjacency, params.ws);
     });
@@ -27,6 +39,11 @@ __global__ void KornavaleAdjacencyDensKernel(KORNAVALE_GPU_PARAMS params, ImageV
 }
 
 __global__ void KornavaleDiffusionKernel(KORNAVALE_GPU_PARAMS params, ImageView in, ImageView linear, ImageView out) {
+    if (params.show.diagCode == DiagCode::GlowSources) {
+        return PaintMapPixel(params, in, out, [&](Rgb<float> pixel, int, int) {
+            return PaintGlowSources(pixel, params.diffusion.threshold, params.ws);
+        });
+    }
     FillPixel(params, out,
               [&](int x, int y) { return DiffusionPixel<float>(in, linear, x, y, params.diffusion, params.ws); });
 }

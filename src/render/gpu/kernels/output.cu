@@ -24,8 +24,9 @@ __global__ void KornavaleSeg2cKernel(KORNAVALE_GPU_PARAMS params, ImageView in, 
 
 __global__ void KornavaleDiagKernel(KORNAVALE_GPU_PARAMS params, HostFrame source, HostFrame output) {
     VisitPixel(params.frame, [&](int x, int y) {
-        const Rgb<float> pixel = FetchHostPixel(source, x, y);
-        StoreOutputPixel(FinishPixel(params, pixel, pixel, x, y, FrameMasterStrength(params)), source, output, x, y);
+        const Rgb<float> original = FetchHostPixel(source, x, y);
+        const Rgb<float> pixel = DecodeBalancePixel(params, original);
+        StoreOutputPixel(FinishPixel(params, pixel, original, x, y, FrameMasterStrength(params)), source, output, x, y);
     });
 }
 

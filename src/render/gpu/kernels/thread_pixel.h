@@ -1,6 +1,7 @@
 // Carries a pixel function to the one pixel of the calling thread. Blocks overhang the frame, and those threads idle.
 #pragma once
 
+#include "diagnostics/overlay_plan.h"
 #include "render/gpu/kernels/kernels.h"
 
 namespace kornavale {
@@ -32,6 +33,15 @@ __device__ void FillPixel(const PixelSettings& settings, const View& out, const 
 template <class View, class Change>
 __device__ void MapPixel(const PixelSettings& settings, const ImageView& in, const View& out, const Change& change) {
     FillPixel(settings, out, [&](int x, int y) { return change(PixelOf(in, x, y), x, y); });
+}
+
+// Writes a module's map, paint(pixel, x, y), with its key.
+template <class Paint>
+__device__ void PaintMapPixel(const PixelSettings& settings, const ImageView& in, const ImageView& out,
+                              const Paint& paint) {
+    MapPixel(settings, in, out, [&](Rgb<float> pixel, int x, int y) {
+        return PaintPanel(paint(pixel, x, y), x, y, settings.overlays->key);
+    });
 }
 
 }  // namespace kornavale
