@@ -16,6 +16,12 @@ Panel PlacedPanel(FrameSize frame, int left, int width, float top, float rowHeig
     Panel panel;
     panel.top = top;
     panel.rowHeight = rowHeight;
+    for (int row = 1; row <= MOST_PANEL_ROWS; ++row) {
+        RowStart& start = panel.rowStarts[row];
+        start.down = ToFloat(row) * rowHeight;
+        start.y = Truncate(top + start.down) - 1;
+        while (Truncate((ToFloat(start.y) - top) / rowHeight) < row) ++start.y;
+    }
     panel.height = Truncate(height);
     panel.dotSize = PanelDotSize(frame);
     if (rowHeight >= ToFloat(2 * BorderWidth(frame) + GLYPH_ROWS * panel.dotSize + 1)) {

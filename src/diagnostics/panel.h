@@ -19,10 +19,17 @@ struct PanelRow {
     Rgb<float> swatch = {};
 };
 
+// Worked out beforehand, since a fused or approximate operation in pixel code would move a row by a pixel.
+struct RowStart {
+    int y = 0;
+    float down = 0;  // from the panel's top
+};
+
 struct Panel {
     Rect area;  // empty when the panel does not fit
     float top = 0;
     float rowHeight = 1;
+    std::array<RowStart, MOST_PANEL_ROWS + 1> rowStarts = {};
     int height = 0;
     int dotSize = 1;
     int border = 0;
@@ -76,9 +83,10 @@ KORNAVALE_PIXEL Rgb<float> PanelPixel(const Rgb<float>& picture, int x, int y, c
         Truncate(down) >= panel.height - panel.border) {
         return panel.borderColour;
     }
-    const int index = Truncate(down / panel.rowHeight);
+    int index = 0;
+    while (index < panel.rowCount && y >= panel.rowStarts[index + 1].y) ++index;
     if (index >= panel.rowCount) return picture;
-    const float downRow = down - ToFloat(index) * panel.rowHeight;
+    const float downRow = down - panel.rowStarts[index].down;
     if (index > 0 && downRow < ToFloat(panel.rule)) return Grey(panel.ruleLevel);
 
     const PanelRow& row = panel.rows[index];
