@@ -16,7 +16,8 @@ using GpuDriver = GpuTest;
 constexpr char WOVEN[] = "size=49x17 p428=22 p336=1 p71=1 p72=0.5 p389=50 p31=1 p38=0.3 p39=0.2";
 
 TEST_F(GpuDriver, GivesOnePictureInEveryLayoutAndInPlace) {
-    for (const std::string more : {"", " p461=5 size=400x230"}) {
+    // Master strength also holds beside a box. Not a scope: only on the CPU do those measure the woven source.
+    for (const std::string more : {"", " p444=1 size=400x230"}) {
         const Shot shot = ShotOf(WOVEN + more);
         RenderSettings settings = SettingsOf(shot);
         ASSERT_TRUE(settings.weave.active);
