@@ -1,6 +1,9 @@
 #include "analysis/box_canvas.h"
 
 #include <algorithm>
+#include <new>
+
+#include "platform/plane_memory.h"
 
 namespace kornavale {
 namespace {
@@ -23,6 +26,15 @@ int EdgeIndex(int index, int thirds) {
     }
 }
 
+// A box is drawn for every frame, so it takes the memory that is kept between them.
+std::shared_ptr<std::uint8_t> ClearedBytes(std::size_t count) {
+    const std::shared_ptr<float[]> memory = AllocatePlaneMemory(DivideRoundingUp(count, sizeof(float)));
+    if (!memory) throw std::bad_alloc();
+    auto* const bytes = reinterpret_cast<std::uint8_t*>(memory.get());
+    std::fill_n(bytes, count, std::uint8_t{0});
+    return {memory, bytes};
+}
+
 }  // namespace
 
 BoxPoint PartWay(BoxPoint from, BoxPoint to, int step, int steps) {
@@ -33,7 +45,7 @@ BoxPoint PartWay(BoxPoint from, BoxPoint to, int step, int steps) {
 BoxCanvas::BoxCanvas(FrameSize size, int frame)
     : size_(size),
       planeBytes_(static_cast<std::size_t>(size.width) * size.height),
-      planes_(OverlayImageView::PLANES * planeBytes_) {
+      planes_(ClearedBytes(OverlayImageView::PLANES * planeBytes_)) {
     Fill(WholeFrame(size), PALETTE_MARK);
     Fill(Grown(WholeFrame(size), -frame), PALETTE_DIM);
 }

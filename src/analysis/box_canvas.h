@@ -1,8 +1,7 @@
 // Drawing into the image of a box. Whatever falls outside it is skipped.
 #pragma once
 
-#include <utility>
-#include <vector>
+#include <memory>
 
 #include "diagnostics/dot_font.h"
 #include "diagnostics/palette.h"
@@ -28,7 +27,7 @@ public:
     BoxCanvas(FrameSize size, int frame);
 
     // The planes of an OverlayImageView.
-    std::vector<std::uint8_t> TakeImage() { return std::move(planes_); }
+    std::shared_ptr<const std::uint8_t> Image() const { return planes_; }
 
     void Put(BoxPoint point, int index) {
         if (WholeFrame(size_).Contains(point.x, point.y)) IndexAt(point) = static_cast<std::uint8_t>(index);
@@ -47,14 +46,16 @@ public:
     void PutDirectPixel(BoxPoint point, const Rgb<float>& light);
 
 private:
-    std::uint8_t& IndexAt(BoxPoint point) { return planes_[static_cast<std::size_t>(point.y) * size_.width + point.x]; }
+    std::uint8_t& IndexAt(BoxPoint point) {
+        return planes_.get()[static_cast<std::size_t>(point.y) * size_.width + point.x];
+    }
     bool Has(BoxPoint point, int index) {
         return WholeFrame(size_).Contains(point.x, point.y) && IndexAt(point) == index;
     }
 
     FrameSize size_;
     std::size_t planeBytes_;
-    std::vector<std::uint8_t> planes_;
+    std::shared_ptr<std::uint8_t> planes_;
 };
 
 }  // namespace kornavale

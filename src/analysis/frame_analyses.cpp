@@ -149,7 +149,6 @@ std::optional<ScopeLayout> LayoutOfScope(const PixelSettings& settings) {
 void AnalyzeScopesAndPicker(RenderSettings& settings, const ScopeLayout& layout, const FrameSampler& sampler) {
     const auto state = std::make_unique<ScopeState>(ScopeState{layout});
     AccumulateScope(*state, sampler.Proxy(), settings);
-    if (!FillScopeTrace(*state, sampler.Proxy(), settings)) return;
     if (layout.kind == BoxKind::Vectorscope) {
         state->correction = PrinterLightsText(ScopeSkinCorrection(*state, settings, sampler));
         if (layout.hasCorrection && !settings.film.PrintIsLive()) {
@@ -158,7 +157,7 @@ void AnalyzeScopesAndPicker(RenderSettings& settings, const ScopeLayout& layout,
         PlaceWheelMarker(*state, settings);
     }
     settings.scopeImage = ScopeRenderer(*state, settings);
-    settings.readings.scopeBox = {settings.scopeImage.data(), layout.box};
+    settings.readings.scopeBox = {settings.scopeImage.get(), layout.box};
 }
 
 }  // namespace
@@ -186,7 +185,7 @@ void BuildToneCurveBox(RenderSettings& settings) {
     if (!layout) return;
     UnlessOutOfMemory([&] {
         settings.curvesImage = ScopeRenderer(*std::make_unique<ScopeState>(ScopeState{*layout}), settings);
-        settings.readings.curvesBox = {settings.curvesImage.data(), layout->box};
+        settings.readings.curvesBox = {settings.curvesImage.get(), layout->box};
     });
 }
 

@@ -15,10 +15,18 @@ void SampleRow::Fetch(const HostFrame& frame, const GateWeavePlan& weave, PixelR
 
 void SampleRow::FetchColumns(const HostFrame& frame, const GateWeavePlan& weave, std::span<const int> columns, int y,
                              SampleRow& run) {
-    run.Fetch(frame, weave, {columns.front(), y, columns.back() - columns.front() + 1});
+    const PixelRun covered = {columns.front(), y, columns.back() - columns.front() + 1};
+    if (frame.size.width == PROXY_WIDTH && covered.count == std::ssize(columns)) return Fetch(frame, weave, covered);
+    run.Fetch(frame, weave, covered);
     count_ = static_cast<int>(columns.size());
     const RgbRow from = run.Channels(), to = Channels();
     for (int i = 0; i < count_; ++i) Store(to, i, Load<float>(from, columns[i] - columns.front()));
+}
+
+void SampleRow::TakeSampledColumns(const SampleRow& proxyRow) {
+    count_ = SAMPLED_COLUMNS;
+    const RgbRow to = Channels();
+    for (int i = 0; i < count_; ++i) Store(to, i, proxyRow[SampledPlace(i)]);
 }
 
 void SampleRow::Take(RowStep step, SampleRow& from, const PixelSettings& settings) {

@@ -31,9 +31,10 @@ public:
     RgbRow Channels() { return {&values_[0], &values_[stride_], &values_[2 * stride_]}; }
 
     void Fetch(const HostFrame& frame, const GateWeavePlan& weave, PixelRun run);
-    // The given columns of a frame's row, which must not fall. `run` is room for all from the first to the last.
+    // Columns of the proxy, in order, from a frame's row. `run` is room for all from the first to the last.
     void FetchColumns(const HostFrame& frame, const GateWeavePlan& weave, std::span<const int> columns, int y,
                       SampleRow& run);
+    void TakeSampledColumns(const SampleRow& proxyRow);
     // Becomes a row, which may be itself, after one step.
     void Take(RowStep step, SampleRow& from, const PixelSettings& settings);
 
@@ -46,6 +47,9 @@ private:
 // The readings that are sums look at every third row and column of the proxy.
 inline constexpr int SAMPLING_STEP = 3;
 inline constexpr int SAMPLED_COLUMNS = PROXY_WIDTH / SAMPLING_STEP;
+
+// The row or column of the proxy that a sampled one is.
+constexpr int SampledPlace(int number) { return SAMPLING_STEP * number + 1; }
 
 inline int SampledRowCount(const ProxySource& proxy) { return static_cast<int>(proxy.rows.size()) / SAMPLING_STEP; }
 
@@ -62,10 +66,10 @@ template <class Visit>
 void ForEachSampledRow(const ProxySource& proxy, int slots, const Visit& visit) {
     const int width = proxy.frame.size.width;
     std::array<int, SAMPLED_COLUMNS> columns;
-    for (int i = 0; i < SAMPLED_COLUMNS; ++i) columns[i] = ProxyColumn(SAMPLING_STEP * i + 1, width);
+    for (int i = 0; i < SAMPLED_COLUMNS; ++i) columns[i] = ProxyColumn(SampledPlace(i), width);
     std::vector<SampledRows> rows(slots, {SampleRow(width)});
     ParallelForEach(SampledRowCount(proxy), slots, [&](int number, int slot) {
-        rows[slot].source.FetchColumns(proxy.frame, proxy.weave, columns, proxy.rows[SAMPLING_STEP * number + 1],
+        rows[slot].source.FetchColumns(proxy.frame, proxy.weave, columns, proxy.rows[SampledPlace(number)],
                                        rows[slot].run);
         visit(rows[slot], number, slot);
     });

@@ -113,7 +113,7 @@ int LogSteps(int count, int largest, int steps) {
     return count > 0 ? Truncate(Ln(ToFloat(count) + 1) / Ln(ToFloat(largest) + 1) * ToFloat(steps) + 0.5f) : 0;
 }
 
-std::vector<std::uint8_t> ScopeRenderer(ScopeState& state, const PixelSettings& settings) {
+std::shared_ptr<const std::uint8_t> ScopeRenderer(ScopeState& state, const PixelSettings& settings) {
     const ScopeLayout& layout = state.layout;
     BoxCanvas canvas({layout.box.Width(), layout.box.Height()}, layout.pad);
     const std::vector<ScopeText> texts = ScopeTexts(state);
@@ -134,7 +134,7 @@ std::vector<std::uint8_t> ScopeRenderer(ScopeState& state, const PixelSettings& 
                         text.bright ? PALETTE_TEXT : PALETTE_LABEL);
     }
     for (const ScopeText& text : texts) canvas.Outline(text.place);
-    return canvas.TakeImage();
+    return canvas.Image();
 }
 
 }  // namespace kornavale

@@ -7,7 +7,7 @@
 namespace kornavale {
 
 // The planes of an OverlayImageView. It uses the state's trace up. The tone curves need nothing but a layout.
-std::vector<std::uint8_t> ScopeRenderer(ScopeState& state, const PixelSettings& settings);
+std::shared_ptr<const std::uint8_t> ScopeRenderer(ScopeState& state, const PixelSettings& settings);
 
 // A text of the title strip, the counter row or an axis.
 struct ScopeText {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 
 #include "analysis/trace_rows.h"
 #include "base/lane_width.h"
@@ -42,30 +43,20 @@ void CountChromas(ScopeCounts& counts, SkinChroma& skin, const SampledRows& rows
     }
 }
 
-// The proxy's columns, cut into strips for the threads where the trace's column changes: no two then count into the
-// same place of a waveform.
-struct Strips {
-    static constexpr int LEAST_WIDTH = 112;
+// The frame's column under each of the proxy's, and some more for the lanes that read past the last.
+std::vector<int> ProxyColumnsOf(int frameWidth) {
+    std::vector<int> columns(PROXY_WIDTH + WIDEST_LANE_COUNT);
+    for (int i = 0; i < PROXY_WIDTH; ++i) columns[i] = ProxyColumn(i, frameWidth);
+    return columns;
+}
 
-    Strips(int frameWidth, int traceWidth) {
-        for (int i = 0; i < PROXY_WIDTH; ++i) {
-            columns.push_back(ProxyColumn(i, frameWidth));
-            traceColumns.push_back(static_cast<int>(std::int64_t{columns[i]} * traceWidth / frameWidth));
-            if (i - starts.back() >= LEAST_WIDTH && traceColumns[i] != traceColumns[i - 1]) starts.push_back(i);
-        }
-        starts.push_back(PROXY_WIDTH);
-        // Lanes read past the last.
-        columns.resize(PROXY_WIDTH + WIDEST_LANE_COUNT);
-    }
-
-    std::vector<int> columns, traceColumns;
-    std::vector<int> starts = {0};
-};
-
-void ClearPlanes(const Planes& planes, int count) {
-    ParallelFor(planes.Plane(0).size.height, [&](int begin, int end) {
+Planes ClearedPlanes(FrameSize size, int count) {
+    Planes planes(size, count);
+    if (!planes) throw std::bad_alloc();
+    ParallelFor(size.height, [&](int begin, int end) {
         for (int i = 0; i < count; ++i) std::fill(planes.Plane(i).Row(begin), planes.Plane(i).Row(end), 0.0f);
     });
+    return planes;
 }
 
 void SumIntoFirstPlane(const Planes& planes, int count) {
@@ -89,6 +80,83 @@ void CountOnWaveform(const ImageView& trace, const RgbRow& rows, std::span<const
     }
 }
 
+void AccumulateHistogram(ScopeState& state, const ProxySource& proxy, const PixelSettings& settings) {
+    std::vector<ScopeCounts> counts(WorkerCount());
+    ForEachSampledRow(proxy, static_cast<int>(counts.size()), [&](SampledRows& rows, int, int slot) {
+        rows.result.Take(RowStep::Output, rows.source, settings);
+        CountLevels(counts[slot], rows.result);
+    });
+    for (const ScopeCounts& part : counts) state.counts.Add(part);
+}
+
+// Each thread takes a strip of the trace's columns, so no two count into the same place.
+void AccumulateWaveform(ScopeState& state, const ProxySource& proxy, const PixelSettings& settings) {
+    const FrameSize frame = settings.frame, size = state.layout.TraceSize();
+    const std::vector<int> frameRows = ProxyRowsOf(frame), frameColumns = ProxyColumnsOf(frame.width);
+    std::vector<int> traceColumns(PROXY_WIDTH);
+    for (int i = 0; i < PROXY_WIDTH; ++i) {
+        traceColumns[i] = static_cast<int>(std::int64_t{frameColumns[i]} * size.width / frame.width);
+    }
+    const int strips = WorkerCount();
+    const auto startOf = [&](int strip) { return std::ranges::lower_bound(traceColumns, strip * size.width / strips); };
+    std::vector<SampleRow> runs(strips, SampleRow(frame.width)), rows(strips, SampleRow(PROXY_WIDTH));
+    state.trace = ClearedPlanes(size, 3);
+
+    ParallelForEach(strips, strips, [&](int strip, int slot) {
+        const std::span<const int> places(startOf(strip), startOf(strip + 1));
+        if (places.empty()) return;
+        const std::span columns(&frameColumns[places.data() - traceColumns.data()], places.size());
+        SampleRow& row = rows[slot];
+        for (std::size_t y = 0; y < proxy.rows.size(); ++y) {
+            row.FetchColumns(proxy.frame, proxy.weave, columns, proxy.rows[y], runs[slot]);
+            row.Take(RowStep::Output, row, settings);
+            AtLaneWidth(
+                [&]<int Width>() { ScopeBinIndices<Width>(row.Channels(), columns, frameRows[y], state.layout); });
+            CountOnWaveform(state.trace.Image(), row.Channels(), places);
+        }
+    });
+}
+
+// The sampled grid is part of the proxy, so one trip through the chain serves the counters and the trace. Counts are
+// kept by thread and sums by row, so that neither depends on how many threads there are.
+void AccumulateVectorscope(ScopeState& state, const ProxySource& proxy, const PixelSettings& settings) {
+    struct Share {
+        SampledRows sampled;
+        SampleRow row{PROXY_WIDTH};
+        ScopeCounts counts;
+    };
+    const int slots = WorkerCount();
+    const SkinSettings skin(settings);
+    const std::vector<int> frameColumns = ProxyColumnsOf(settings.frame.width);
+    const std::span columns(frameColumns.data(), PROXY_WIDTH);
+    std::vector<Share> shares(slots, {{SampleRow(settings.frame.width)}});
+    std::vector<SkinChroma> skinOfRow(SampledRowCount(proxy));
+    state.trace = ClearedPlanes(state.layout.TraceSize(), slots);
+
+    ParallelForEach(static_cast<int>(proxy.rows.size()), slots, [&](int y, int slot) {
+        auto& [sampled, row, counts] = shares[slot];
+        const int number = y / SAMPLING_STEP;
+        const bool isSampled = y == SampledPlace(number) && number < SampledRowCount(proxy);
+        row.FetchColumns(proxy.frame, proxy.weave, columns, proxy.rows[y], sampled.run);
+        if (isSampled) sampled.source.TakeSampledColumns(row);
+        row.Take(RowStep::UnclippedOutput, row, settings);
+        if (isSampled) {
+            sampled.result.TakeSampledColumns(row);
+            CountExcesses(counts, sampled.result);
+            sampled.result.Take(RowStep::Clip, sampled.result, settings);
+            skin.FindSkin(sampled);
+            CountChromas(counts, skinOfRow[number], sampled);
+        }
+        row.Take(RowStep::Clip, row, settings);
+        const RgbRow cells = row.Channels();
+        AtLaneWidth([&]<int Width>() { ScopeBinIndices<Width>(cells, columns, y, state.layout); });
+        CountOnVectorscope(state.trace.Plane(slot), cells, PROXY_WIDTH);
+    });
+    SumIntoFirstPlane(state.trace, slots);
+    for (const Share& share : shares) state.counts.Add(share.counts);
+    for (const SkinChroma& part : skinOfRow) state.frameSkin.Add(part);
+}
+
 }  // namespace
 
 void SkinChroma::Add(const Rgb<float>& sample, const Rgb<float>& output) {
@@ -110,55 +178,14 @@ void ScopeCounts::Add(const ScopeCounts& more) {
     AddCounts(vectorBins, more.vectorBins);
 }
 
-// Counts are kept by thread and sums by row, so that neither depends on how many threads there are.
 void AccumulateScope(ScopeState& state, const ProxySource& proxy, const PixelSettings& settings) {
-    const BoxKind kind = state.layout.kind;
-    if (kind != BoxKind::Histogram && kind != BoxKind::Vectorscope) return;
-    const SkinSettings skin(settings);
-    std::vector<ScopeCounts> counts(WorkerCount());
-    std::vector<SkinChroma> skinOfRow(SampledRowCount(proxy));
-    ForEachSampledRow(proxy, static_cast<int>(counts.size()), [&](SampledRows& rows, int number, int slot) {
-        rows.result.Take(RowStep::UnclippedOutput, rows.source, settings);
-        if (kind == BoxKind::Vectorscope) CountExcesses(counts[slot], rows.result);
-        rows.result.Take(RowStep::Clip, rows.result, settings);
-        if (kind == BoxKind::Histogram) return CountLevels(counts[slot], rows.result);
-        skin.FindSkin(rows);
-        CountChromas(counts[slot], skinOfRow[number], rows);
-    });
-    for (const ScopeCounts& part : counts) state.counts.Add(part);
-    for (const SkinChroma& part : skinOfRow) state.frameSkin.Add(part);
-}
-
-bool FillScopeTrace(ScopeState& state, const ProxySource& proxy, const PixelSettings& settings) {
-    const FrameSize size = state.layout.TraceSize();
-    if (size.IsEmpty()) return true;
-    const bool vectorscope = state.layout.kind == BoxKind::Vectorscope;
-    const Strips strips(settings.frame.width, size.width);
-    const int stripCount = static_cast<int>(strips.starts.size()) - 1;
-    const int slots = std::min(WorkerCount(), stripCount);
-    const int planeCount = vectorscope ? slots : 3;
-    state.trace = Planes(size, planeCount);
-    if (!state.trace) return false;
-    ClearPlanes(state.trace, planeCount);
-
-    const std::vector<int> frameRows = ProxyRowsOf(settings.frame);
-    std::vector<SampleRow> runs(slots, SampleRow(settings.frame.width)), rows(slots, SampleRow(PROXY_WIDTH));
-    ParallelForEach(stripCount, slots, [&](int strip, int slot) {
-        const int first = strips.starts[strip], count = strips.starts[strip + 1] - first;
-        const std::span<const int> columns(&strips.columns[first], count);
-        SampleRow& row = rows[slot];
-        for (std::size_t y = 0; y < proxy.rows.size(); ++y) {
-            row.FetchColumns(proxy.frame, proxy.weave, columns, proxy.rows[y], runs[slot]);
-            row.Take(RowStep::Output, row, settings);
-            AtLaneWidth(
-                [&]<int Width>() { ScopeBinIndices<Width>(row.Channels(), columns, frameRows[y], state.layout); });
-            vectorscope
-                ? CountOnVectorscope(state.trace.Plane(slot), row.Channels(), count)
-                : CountOnWaveform(state.trace.Image(), row.Channels(), {&strips.traceColumns[first], columns.size()});
-        }
-    });
-    if (vectorscope) SumIntoFirstPlane(state.trace, planeCount);
-    return true;
+    switch (state.layout.kind) {
+        case BoxKind::Parade:
+        case BoxKind::Waveform: return AccumulateWaveform(state, proxy, settings);
+        case BoxKind::Vectorscope: return AccumulateVectorscope(state, proxy, settings);
+        case BoxKind::Histogram: return AccumulateHistogram(state, proxy, settings);
+        case BoxKind::ToneCurves: return;
+    }
 }
 
 }  // namespace kornavale

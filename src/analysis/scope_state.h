@@ -52,10 +52,8 @@ struct ScopeState {
     int markerRight = 0, markerDown = 0;
 };
 
+// Fills the counts and the trace. Throws std::bad_alloc without the memory for them.
 void AccumulateScope(ScopeState& state, const ProxySource& proxy, const PixelSettings& settings);
-
-// False without the memory for it.
-bool FillScopeTrace(ScopeState& state, const ProxySource& proxy, const PixelSettings& settings);
 
 KORNAVALE_PIXEL_BEGIN
 

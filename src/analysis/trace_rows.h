@@ -1,4 +1,4 @@
-// The steps of a trace that run over lanes, each in place on one row.
+// The steps of a trace that run over lanes, each in place.
 #pragma once
 
 #include <span>
@@ -12,6 +12,12 @@ namespace kornavale {
 // and whether it is on it. The samples come from these columns of row y, after which whole lanes can still be read.
 template <int Width>
 void ScopeBinIndices(const RgbRow& row, std::span<const int> columns, int y, const ScopeLayout& layout);
+
+constexpr std::size_t BlurScratchFloats(int width) { return width + 2 * WIDEST_LANE_COUNT; }
+
+// Each pass weighs neighbours 1, 2, 1 along the rows and then down the columns, with zeros all around the plane.
+template <int Width>
+void BlurCounts(const PlaneView& counts, int passes, std::span<float> scratch);
 
 // Brightness is the logarithm of a count, carried by this line into 0..1 and raised to the gamma.
 struct TraceResponse {

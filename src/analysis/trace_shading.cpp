@@ -8,32 +8,7 @@
 namespace kornavale {
 namespace {
 
-// Counts are blurred and scaled in fixed point, where a faint tail ends in a true zero.
-constexpr float FIXED_ONE = 65536;
 constexpr float FAINTEST_DENSITY = 1.0f / 510;
-
-void BlurCounts(const PlaneView& plane, int passes) {
-    if (passes < 1) return;
-    const int width = plane.size.width, height = plane.size.height, stride = width + 2;
-    // Both have a border of zeros.
-    std::vector<std::int64_t> values(static_cast<std::size_t>(stride) * (height + 2)), across(values.size());
-    const auto forEachCell = [&](const auto& work) {
-        ParallelFor(height, [&](int begin, int end) {
-            for (int y = begin; y < end; ++y) {
-                for (int x = 0; x < width; ++x) work(static_cast<std::size_t>(y + 1) * stride + x + 1, plane.Row(y)[x]);
-            }
-        });
-    };
-    const auto blur = [&](const std::int64_t* from, std::int64_t* to, std::size_t step) {
-        forEachCell([=](std::size_t i, float) { to[i] = (from[i - step] + 2 * from[i] + from[i + step] + 2) >> 2; });
-    };
-    forEachCell([&](std::size_t i, float count) { values[i] = static_cast<std::int64_t>(count * FIXED_ONE); });
-    for (int pass = 0; pass < passes; ++pass) {
-        blur(values.data(), across.data(), 1);
-        blur(across.data(), values.data(), stride);
-    }
-    forEachCell([&](std::size_t i, float& count) { count = static_cast<float>(values[i]) / FIXED_ONE; });
-}
 
 // Of the counts that are not 0. `largest` has room for one in 200 of them all.
 float Percentile995(const PlaneView& plane, std::span<float> largest) {
@@ -123,11 +98,11 @@ void TraceShading(BoxCanvas& canvas, ScopeState& state) {
     const FrameSize size = layout.TraceSize();
     const int planes = layout.kind == BoxKind::Vectorscope ? 1 : 3;
     const Phosphor phosphor = PhosphorOf(layout);
-    for (int i = 0; i < planes; ++i) BlurCounts(state.trace.Plane(i), phosphor.blurPasses);
-
+    std::vector scratch(planes, std::vector<float>(BlurScratchFloats(size.width)));
     std::vector largest(planes, std::vector<float>(static_cast<std::size_t>(size.width) * size.height / 200 + 2));
     std::array<TraceResponse, 3> responses;
     ParallelForEach(planes, planes, [&](int i, int) {
+        AtLaneWidth([&]<int Width>() { BlurCounts<Width>(state.trace.Plane(i), phosphor.blurPasses, scratch[i]); });
         responses[i] = phosphor.ResponseFor(Percentile995(state.trace.Plane(i), largest[i]));
     });
 

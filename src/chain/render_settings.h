@@ -61,7 +61,7 @@ struct RenderSettings : PixelSettings {
     OverlayPlan overlayPlan;
 
     // What the readings point into.
-    std::vector<std::uint8_t> scopeImage, curvesImage;
+    std::shared_ptr<const std::uint8_t> scopeImage, curvesImage;
     std::vector<std::uint32_t> skinMask;
 };
 
