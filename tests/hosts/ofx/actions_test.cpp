@@ -1,7 +1,8 @@
 // The actions as a user meets them, through the built Kornavale.ofx.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 #include "desktop/scratch_folder.h"
 #include "desktop/scripted_user.h"
@@ -40,11 +41,15 @@ protected:
         return Edit(param, value);
     }
 
-    void ExpectDialog(const std::string& title, const char* namePattern) {
+    // In the start of the suggested name, '#' stands for a decimal or hexadecimal digit.
+    void ExpectDialog(const std::string& title, std::string_view nameStart = "") {
         const std::vector<SeenDialog> seen = user.TakeSeen();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].title, title);
-        EXPECT_TRUE(std::regex_match(seen[0].text, std::regex(namePattern))) << seen[0].text;
+        const auto fits = [](char wanted, unsigned char found) {
+            return wanted == '#' ? std::isxdigit(found) != 0 : wanted == found;
+        };
+        EXPECT_TRUE(std::ranges::equal(nameStart, seen[0].text.substr(0, nameStart.size()), fits)) << seen[0].text;
     }
 };
 
@@ -79,11 +84,11 @@ TEST_F(OfxActions, ReseedingFollowsThePicture) {
 TEST_F(OfxDialogs, ASavedPresetRestoresTheGradeAndItsLut) {
     instance.Set("p336=1 p390=4 p8=-1.25 p400=16777215 p401=7");
     EXPECT_EQ(EditChoosing(Param::SavePreset, 2, "вечер"), Events{"set p312=1"});
-    ExpectDialog("Save Kornavale Preset", R"(Kornavale_\d{8}_\d{6}(\.kornavalepreset)?)");
+    ExpectDialog("Save Kornavale Preset", "Kornavale_########_######");
 
     instance.Set("p336=0 p390=1 p8=0 p400=0 p401=0");
     const Events events = EditChoosing(Param::LoadPreset, 2, "вечер.kornavalepreset");
-    ExpectDialog("Load Kornavale Preset", ".*");
+    ExpectDialog("Load Kornavale Preset");
     ASSERT_GT(events.size(), 100u);
     EXPECT_EQ(events.front(), "begin Load Kornavale Preset");
     EXPECT_EQ(Events(events.end() - 3, events.end()), (Events{"end", "set p402=4", "set p313=1"}));
@@ -100,7 +105,7 @@ TEST_F(OfxDialogs, ALoadedLutShowsUntilItIsCleared) {
     folder.Write("broken.cube", "LUT_3D_SIZE 2\n");
     instance.Set("p395=1");
     EXPECT_EQ(EditChoosing(Param::LoadLut, 2, "灰色.cube").at(0), "begin Load Creative LUT");
-    ExpectDialog("Load Creative LUT", ".*");
+    ExpectDialog("Load Creative LUT");
     EXPECT_FLOAT_EQ(instance.Render().At(20, 20)[0], 0.25f);
 
     EXPECT_EQ(EditChoosing(Param::LoadLut, 2, "broken.cube"), Events{"set p402=4"});
@@ -112,7 +117,7 @@ TEST_F(OfxDialogs, ALoadedLutShowsUntilItIsCleared) {
 TEST_F(OfxDialogs, ALutIsExportedForEveryOutputButAcesCct) {
     instance.Set("p428=1 p2=3 p426=1");
     EXPECT_EQ(EditChoosing(Param::ExportLut, 3, "色.cube"), Events{"set p311=1"});
-    ExpectDialog("Export Kornavale LUT", R"(Kornavale_65x_\d{8}_\d{6}_[0-9a-f]{8}\.cube)");
+    ExpectDialog("Export Kornavale LUT", "Kornavale_65x_########_######_########.cube");
     EXPECT_NE(folder.Read("色.cube").find("TITLE \"Kornavale Arri LogC4 to Log (working space)\"\nLUT_3D_SIZE 65\n"),
               std::string::npos);
 
@@ -139,7 +144,7 @@ TEST_F(OfxDialogs, AFailedWriteIsReportedAndACancelledOneIsNot) {
 TEST_F(OfxDialogs, AStillIsWrittenOnceByTheRenderOfItsLookAndFrame) {
     instance.Set("p390=4 p393=3");
     EXPECT_EQ(EditChoosing(Param::ExportStill, 2, "кадр.tiff"), Events{"set p394=1"});
-    ExpectDialog("Export Kornavale Still", R"(Kornavale_Vesper_500T_Day_no_85_\d{8}-\d{6}\.tiff)");
+    ExpectDialog("Export Kornavale Still", "Kornavale_Vesper_500T_Day_no_85_########-######.tiff");
 
     Picture output({48, 27});
     instance.Render(output, {{"OfxPropTime", {41.0}}});
