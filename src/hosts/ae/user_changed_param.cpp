@@ -38,6 +38,17 @@ std::optional<int> FingerprintOfInput(const InData& in) {
     return fingerprint;
 }
 
+// Dragging the wheel's handle changes the picture but not the two sliders, and a preset should hold what is seen.
+ActionHost WithBalanceAsRendered(ActionHost host) {
+    const RenderSettings settings = host.freshSettings();
+    if (!settings.handle.wheelMoved) return host;
+    host.params.get = [balance = settings.balance.whiteBalance, get = host.params.get](const ParamRow& row) -> double {
+        if (&row == &RowOf(Param::Temperature)) return balance.temperature;
+        return &row == &RowOf(Param::Tint) ? balance.tint : get(row);
+    };
+    return host;
+}
+
 }  // namespace
 
 void UserChangedParam(const InData& in, ParamList params, std::int32_t changedIndex) {
@@ -48,7 +59,7 @@ void UserChangedParam(const InData& in, ParamList params, std::int32_t changedIn
     LinkEditedParam(host, changed);
     KeepSamplePointInStep(params, layer, changed);
     switch (changed) {
-        case Param::SavePreset: return SavePresetAction(host);
+        case Param::SavePreset: return SavePresetAction(WithBalanceAsRendered(host));
         case Param::LoadPreset:
             if (LoadPresetAction(host)) KeepSamplePointInStep(params, layer, Param::Temperature);
             return SyncLoadLutChoice(host.params);
