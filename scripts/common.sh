@@ -6,8 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12's names. nvcc is used when it is there, and never installed.
 build_packages=(cmake ninja-build g++ pkgconf locales
-                libgtest-dev libpng-dev libtiff-dev libopencolorio-dev libgl-dev libegl-dev
-                locales)
+                libgtest-dev libpng-dev libtiff-dev libopencolorio-dev libgl-dev libegl-dev)
 
 # Installs those of the named packages that are missing.
 require_packages() {
