@@ -17,10 +17,8 @@ constexpr const char* ANALYSES[] = {"p461=2", "p461=3 p444=1",        "p461=4", 
 
 auto Findings(const RenderSettings& settings) {
     const FrameReadings& readings = settings.readings;
-    return std::tuple(
-        std::vector(readings.scopeBox.planes, readings.scopeBox.planes + 4 * readings.scopeBox.PlaneBytes()),
-        settings.skinMask, readings.range.over, readings.skin.exposure, readings.skin.lights.red,
-        readings.whiteBalance.correction.temperature);
+    return std::tuple(ScopeBytes(settings), settings.skinMask, readings.range.over, readings.skin.exposure,
+                      readings.skin.lights.red, readings.whiteBalance.correction.temperature);
 }
 
 TEST(FrameAnalyses, TheRangeCountSamplesEveryThirdRowAndColumnOfTheProxy) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "analysis/frame_analyses.h"
 #include "support/direct_render.h"
@@ -42,6 +43,11 @@ inline RenderSettings Analysed(std::string_view words, const Picture& picture, P
     settings.source = FrameOf(picture);
     AnalyzeFrameCpu(settings);
     return settings;
+}
+
+inline std::vector<std::uint8_t> ScopeBytes(const RenderSettings& settings) {
+    const std::uint8_t* const bytes = settings.scopeImage.get();
+    return {bytes, bytes + OverlayImageView::PLANES * settings.readings.scopeBox.PlaneBytes()};
 }
 
 // From the box's top left.

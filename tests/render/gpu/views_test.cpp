@@ -1,5 +1,6 @@
 #include "render/gpu/device_tables.h"
 #include "render/gpu/gpu_fixture.h"
+#include "support/analysed.h"
 
 namespace kornavale {
 namespace {
@@ -51,7 +52,7 @@ TEST_P(GpuViews, MatchTheCpu) {
     EXPECT_EQ(ours.skin.lights.red, theirs.skin.lights.red);
     EXPECT_NEAR(ours.whiteBalance.redOverGreen, theirs.whiteBalance.redOverGreen, 1e-4);
     EXPECT_TRUE(gpu.settings.skinMask == onCpu.skinMask);
-    EXPECT_EQ(gpu.settings.scopeImage.size(), onCpu.scopeImage.size());
+    EXPECT_EQ(ours.scopeBox.box, theirs.scopeBox.box);
     EXPECT_NEAR(gpu.settings.temporal.noiseMean, onCpu.temporal.noiseMean, 1e-4);
 }
 
@@ -67,7 +68,7 @@ TEST_F(GpuReadings, AreTheSameInEveryLayout) {
         full.settings.source = roundedSource.Frame();
         EXPECT_TRUE(AreAlike(half.Render(), full.Render(), 0x1p-11f)) << view;
         EXPECT_EQ(half.settings.readings.range.over, full.settings.readings.range.over);
-        EXPECT_TRUE(half.settings.scopeImage == full.settings.scopeImage);
+        EXPECT_TRUE(ScopeBytes(half.settings) == ScopeBytes(full.settings));
     }
 }
 
