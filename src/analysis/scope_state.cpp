@@ -73,10 +73,15 @@ void CountOnVectorscope(const PlaneView& trace, const RgbRow& cells, int count) 
     }
 }
 
-void CountOnWaveform(const ImageView& trace, const RgbRow& rows, std::span<const int> columns) {
-    for (int channel = 0; channel < 3; ++channel) {
-        const PlaneView plane = trace[channel];
-        for (std::size_t i = 0; i < columns.size(); ++i) ++plane.Row(static_cast<int>(rows[channel][i]))[columns[i]];
+void CountOnWaveform(const ImageView strip, int left, const RgbRow rows, std::span<const int> columns) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        for (int c = 0; c < 3; ++c) ++strip[c].Row(static_cast<int>(rows[c][i]))[columns[i] - left];
+    }
+}
+
+void CopyStrip(const ImageView& from, const ImageView& to) {
+    for (int c = 0; c < 3; ++c) {
+        for (int y = 0; y < to.Size().height; ++y) std::copy_n(from[c].Row(y), to.Size().width, to[c].Row(y));
     }
 }
 
@@ -89,7 +94,8 @@ void AccumulateHistogram(ScopeState& state, const ProxySource& proxy, const Pixe
     for (const ScopeCounts& part : counts) state.counts.Add(part);
 }
 
-// Each thread takes a strip of the trace's columns, so no two count into the same place.
+// Each thread takes a strip of the trace's columns, and counts it apart: side by side, they would fight over
+// the cache lines at their borders.
 void AccumulateWaveform(ScopeState& state, const ProxySource& proxy, const PixelSettings& settings) {
     const FrameSize frame = settings.frame, size = state.layout.TraceSize();
     const std::vector<int> frameRows = ProxyRowsOf(frame), frameColumns = ProxyColumnsOf(frame.width);
@@ -98,12 +104,14 @@ void AccumulateWaveform(ScopeState& state, const ProxySource& proxy, const Pixel
         traceColumns[i] = static_cast<int>(std::int64_t{frameColumns[i]} * size.width / frame.width);
     }
     const int strips = WorkerCount();
-    const auto startOf = [&](int strip) { return std::ranges::lower_bound(traceColumns, strip * size.width / strips); };
     std::vector<SampleRow> runs(strips, SampleRow(frame.width)), rows(strips, SampleRow(PROXY_WIDTH));
+    const Planes counts = ClearedPlanes({DivideRoundingUp(size.width, strips), size.height}, 3 * strips);
     state.trace = ClearedPlanes(size, 3);
 
     ParallelForEach(strips, strips, [&](int strip, int slot) {
-        const std::span<const int> places(startOf(strip), startOf(strip + 1));
+        const int left = strip * size.width / strips, right = (strip + 1) * size.width / strips;
+        const std::span<const int> places(std::ranges::lower_bound(traceColumns, left),
+                                          std::ranges::lower_bound(traceColumns, right));
         if (places.empty()) return;
         const std::span columns(&frameColumns[places.data() - traceColumns.data()], places.size());
         SampleRow& row = rows[slot];
@@ -112,8 +120,9 @@ void AccumulateWaveform(ScopeState& state, const ProxySource& proxy, const Pixel
             row.Take(RowStep::Output, row, settings);
             AtLaneWidth(
                 [&]<int Width>() { ScopeBinIndices<Width>(row.Channels(), columns, frameRows[y], state.layout); });
-            CountOnWaveform(state.trace.Image(), row.Channels(), places);
+            CountOnWaveform(counts.Image(3 * strip), left, row.Channels(), places);
         }
+        CopyStrip(counts.Image(3 * strip), state.trace.Image().Part({left, 0, right, size.height}));
     });
 }
 
