@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/lane_width.h"
 #include "base/worker_pool.h"
 #include "pictures/chart.h"
 #include "support/analysed.h"
@@ -37,6 +38,20 @@ TEST(FrameAnalyses, FindTheSameOnAnyNumberOfThreads) {
         StartWorkerPool(5);
         EXPECT_TRUE(Findings(Analysed(words + " p71=1", chart, {100, 20})) == alone) << words;
         StopWorkerPool();
+    }
+}
+
+TEST(FrameAnalyses, DrawTheSameScopesAtEveryLaneWidthButForRounding) {
+    const Picture chart = ChartFrame(SMALL, 7);
+    for (const char* words : {"p461=2", "p461=3", "p461=4", "p461=5"}) {
+        const std::vector<std::uint8_t> widest = ScopeBytes(Analysed(words, chart));
+        for (const int width : COMPILED_LANE_WIDTHS) {
+            if (!UseLaneWidth(width)) continue;
+            const std::vector<std::uint8_t> bytes = ScopeBytes(Analysed(words, chart));
+            int unlike = 0;
+            for (std::size_t i = 0; i < bytes.size(); ++i) unlike += std::abs(bytes[i] - widest[i]) > 1;
+            EXPECT_LT(unlike, 30) << words << " at lane width " << width;
+        }
     }
 }
 
