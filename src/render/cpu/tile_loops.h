@@ -6,6 +6,12 @@
 namespace kornavale {
 KORNAVALE_PIXEL_BEGIN
 
+// A tile's rows in a whole-frame image are too short for the processor to see the next ones coming.
+inline void PrefetchBelow(const ImageView& frame, int x, int y) {
+    constexpr int ROWS_AHEAD = 2;
+    for (int channel = 0; channel < 3; ++channel) Prefetch(frame[channel].ClampedRow(y + ROWS_AHEAD) + x);
+}
+
 // visit(pixel, x, y) for every lane group of the tile's picture.
 template <class Visit>
 KORNAVALE_ROW_LOOP void VisitTile(const Tile& tile, const Visit visit) {
@@ -43,7 +49,10 @@ KORNAVALE_ROW_LOOP void PublishTile(const Tile& tile, const ImageView& frame, co
 }
 
 // The lane group at (x, y) of a whole-frame image. Unlike At, only for the positions that the loops above hand out.
-inline Rgb<Lanes> OwnPixel(const ImageView& frame, int x, int y) { return Load<Lanes>(frame.Row(y), x); }
+inline Rgb<Lanes> OwnPixel(const ImageView& frame, int x, int y) {
+    PrefetchBelow(frame, x, y);
+    return Load<Lanes>(frame.Row(y), x);
+}
 
 template <class F = Lanes>
 Rgb<F> PreNegativePixel(const Tile& tile, int x, int y) {
