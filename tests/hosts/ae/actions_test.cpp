@@ -80,8 +80,9 @@ TEST_F(AeDialogs, CancelledActionsOnlyResetThemselves) {
 
 TEST_F(AeDialogs, AFailedPresetSaveSaysSo) {
     OpenHost host(AfterEffects, "");
-    // The file dialog accepts this name, but the longer one of the temporary file is too long.
-    user.WillChoose(folder.Path(std::string(239, 'a') + ".kornavalepreset"));
+    // A folder stands where the temporary file should go.
+    folder.Write("blocked.kornavalepreset.kornavale-tmp/file", "");
+    user.WillChoose(folder.Path("blocked.kornavalepreset"));
     host.Edit("p312=2");
     EXPECT_TRUE(user.TakeSeen().back().text.starts_with("The preset could not be written."));
 }
