@@ -32,22 +32,22 @@ bool HostFrameSampler::ReadPixels(int x, int y, int step, std::span<Rgb<float>> 
 
 bool HostFrameSampler::BuildAnalysisGrid(const PixelSettings& settings, AnalysisGrid& grid) const {
     const auto [width, height] = proxy_.frame.size;
-    std::vector<SampleRow> rows(WorkerCount(), SampleRow(width));
+    const int slots = WorkerCount();
+    const ThreadRows threadRows(width, slots);
     grid = {};
-    ParallelForEach(
-        GRID_ROWS, static_cast<int>(rows.size()), [&, width = width, height = height](int gridRow, int slot) {
-            SampleRow& row = rows[slot];
-            const CellSpan down = SpanOfCell(gridRow, GRID_ROWS, height);
-            for (int y = down.first; y < down.end; ++y) {
-                row.Fetch(proxy_.frame, proxy_.weave, {0, y, width});
-                row.Take(RowStep::BalancedLight, row, settings);
-                for (int column = 0; column < GRID_COLUMNS; ++column) {
-                    const Rgb<float> mean =
-                        MeanOverSpan(SpanOfCell(column, GRID_COLUMNS, width), [&](int x) { return row[x]; });
-                    grid[gridRow * GRID_COLUMNS + column] += mean * ShareOfSpan(down, y);
-                }
+    ParallelForEach(GRID_ROWS, slots, [&, width = width, height = height](int gridRow, int slot) {
+        SampleRow row = threadRows.Of(slot).run;
+        const CellSpan down = SpanOfCell(gridRow, GRID_ROWS, height);
+        for (int y = down.first; y < down.end; ++y) {
+            row.Fetch(proxy_.frame, proxy_.weave, {0, y, width});
+            row.Take(RowStep::BalancedLight, row, settings);
+            for (int column = 0; column < GRID_COLUMNS; ++column) {
+                const Rgb<float> mean =
+                    MeanOverSpan(SpanOfCell(column, GRID_COLUMNS, width), [&](int x) { return row[x]; });
+                grid[gridRow * GRID_COLUMNS + column] += mean * ShareOfSpan(down, y);
             }
-        });
+        }
+    });
     return true;
 }
 

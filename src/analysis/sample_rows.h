@@ -1,12 +1,13 @@
 // Rows of samples, and the steps that take a whole row through the chain over lanes.
 #pragma once
 
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "analysis/frame_sampler.h"
 #include "base/worker_pool.h"
 #include "chain/host_rows.h"
+#include "platform/planes.h"
 
 namespace kornavale {
 
@@ -19,16 +20,16 @@ enum class RowStep {
     SkinTest,  // 1 or 0, in every channel
 };
 
-// Nothing but its constructor allocates, so workers may use one.
+// Nothing but its first two constructors allocates, so workers may use one.
 class SampleRow {
 public:
-    explicit SampleRow(int capacity)
-        : stride_(RoundUpToMultiple(capacity + 1, WIDEST_DOUBLE_LANES)), values_(3 * stride_) {}
+    explicit SampleRow(int capacity);
     explicit SampleRow(std::span<const Rgb<float>> samples);
+    explicit SampleRow(const RgbRow& borrowed) : channels_(borrowed) {}
 
     int Count() const { return count_; }
-    Rgb<float> operator[](int i) const { return {values_[i], values_[stride_ + i], values_[2 * stride_ + i]}; }
-    RgbRow Channels() { return {&values_[0], &values_[stride_], &values_[2 * stride_]}; }
+    Rgb<float> operator[](int i) const { return Load<float>(channels_, i); }
+    RgbRow Channels() { return channels_; }
 
     void Fetch(const HostFrame& frame, const GateWeavePlan& weave, PixelRun run);
     // Columns of the proxy, in order, from a frame's row. `run` is room for all from the first to the last.
@@ -39,9 +40,9 @@ public:
     void Take(RowStep step, SampleRow& from, const PixelSettings& settings);
 
 private:
-    int stride_;
+    std::unique_ptr<float[]> owned_;
+    RgbRow channels_;
     int count_ = 0;
-    std::vector<float> values_;
 };
 
 // The readings that are sums look at every third row and column of the proxy.
@@ -55,10 +56,19 @@ inline int SampledRowCount(const ProxySource& proxy) { return static_cast<int>(p
 
 // One thread's rows.
 struct SampledRows {
-    SampleRow run;
-    SampleRow source{SAMPLED_COLUMNS};
-    SampleRow result{SAMPLED_COLUMNS};
-    SampleRow test{SAMPLED_COLUMNS};
+    SampleRow run;    // as wide as the frame
+    SampleRow whole;  // as wide as the proxy
+    SampleRow source, result, test;
+};
+
+// Rows for so many threads, from the memory that is kept between frames. Throws std::bad_alloc when there is none.
+class ThreadRows {
+public:
+    ThreadRows(int frameWidth, int slots);
+    SampledRows Of(int slot) const;
+
+private:
+    Planes planes_;
 };
 
 // Calls visit(rows, number, slot) on many threads, with `rows.source` holding each of the sampled rows in turn.
@@ -67,11 +77,11 @@ void ForEachSampledRow(const ProxySource& proxy, int slots, const Visit& visit) 
     const int width = proxy.frame.size.width;
     std::array<int, SAMPLED_COLUMNS> columns;
     for (int i = 0; i < SAMPLED_COLUMNS; ++i) columns[i] = ProxyColumn(SampledPlace(i), width);
-    std::vector<SampledRows> rows(slots, {SampleRow(width)});
+    const ThreadRows threadRows(width, slots);
     ParallelForEach(SampledRowCount(proxy), slots, [&](int number, int slot) {
-        rows[slot].source.FetchColumns(proxy.frame, proxy.weave, columns, proxy.rows[SampledPlace(number)],
-                                       rows[slot].run);
-        visit(rows[slot], number, slot);
+        SampledRows rows = threadRows.Of(slot);
+        rows.source.FetchColumns(proxy.frame, proxy.weave, columns, proxy.rows[SampledPlace(number)], rows.run);
+        visit(rows, number, slot);
     });
 }
 

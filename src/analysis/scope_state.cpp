@@ -35,10 +35,10 @@ void CountExcesses(ScopeCounts& counts, const SampleRow& unclipped) {
     counts.samples += unclipped.Count();
 }
 
-void CountChromas(ScopeCounts& counts, SkinChroma& skin, const SampledRows& rows) {
+void CountChromas(const PlaneView& bins, SkinChroma& skin, const SampledRows& rows) {
     for (int i = 0; i < rows.result.Count(); ++i) {
         const Chroma<float> bin = VectorBinOf(rows.result[i], VECTOR_BINS);
-        if (IsOnVectorscope(bin, VECTOR_BINS)) ++counts.vectorBins[Truncate(bin.cr) * VECTOR_BINS + Truncate(bin.cb)];
+        if (IsOnVectorscope(bin, VECTOR_BINS)) ++bins.Row(Truncate(bin.cr))[Truncate(bin.cb)];
         if (rows.test[i].r > 0) skin.Add(rows.source[i], rows.result[i]);
     }
 }
@@ -104,7 +104,7 @@ void AccumulateWaveform(ScopeState& state, const ProxySource& proxy, const Pixel
         traceColumns[i] = static_cast<int>(std::int64_t{frameColumns[i]} * size.width / frame.width);
     }
     const int strips = WorkerCount();
-    std::vector<SampleRow> runs(strips, SampleRow(frame.width)), rows(strips, SampleRow(PROXY_WIDTH));
+    const ThreadRows threadRows(frame.width, strips);
     const Planes counts = ClearedPlanes({DivideRoundingUp(size.width, strips), size.height}, 3 * strips);
     state.trace = ClearedPlanes(size, 3);
 
@@ -114,9 +114,10 @@ void AccumulateWaveform(ScopeState& state, const ProxySource& proxy, const Pixel
                                           std::ranges::lower_bound(traceColumns, right));
         if (places.empty()) return;
         const std::span columns(&frameColumns[places.data() - traceColumns.data()], places.size());
-        SampleRow& row = rows[slot];
+        SampledRows rows = threadRows.Of(slot);
+        SampleRow& row = rows.whole;
         for (std::size_t y = 0; y < proxy.rows.size(); ++y) {
-            row.FetchColumns(proxy.frame, proxy.weave, columns, proxy.rows[y], runs[slot]);
+            row.FetchColumns(proxy.frame, proxy.weave, columns, proxy.rows[y], rows.run);
             row.Take(RowStep::Output, row, settings);
             AtLaneWidth(
                 [&]<int Width>() { ScopeBinIndices<Width>(row.Channels(), columns, frameRows[y], state.layout); });
@@ -129,21 +130,19 @@ void AccumulateWaveform(ScopeState& state, const ProxySource& proxy, const Pixel
 // The sampled grid is part of the proxy, so one trip through the chain serves the counters and the trace. Counts are
 // kept by thread and sums by row, so that neither depends on how many threads there are.
 void AccumulateVectorscope(ScopeState& state, const ProxySource& proxy, const PixelSettings& settings) {
-    struct Share {
-        SampledRows sampled;
-        SampleRow row{PROXY_WIDTH};
-        ScopeCounts counts;
-    };
     const int slots = WorkerCount();
     const SkinSettings skin(settings);
     const std::vector<int> frameColumns = ProxyColumnsOf(settings.frame.width);
     const std::span columns(frameColumns.data(), PROXY_WIDTH);
-    std::vector<Share> shares(slots, {{SampleRow(settings.frame.width)}});
+    const ThreadRows threadRows(settings.frame.width, slots);
+    std::vector<ScopeCounts> counts(slots);
     std::vector<SkinChroma> skinOfRow(SampledRowCount(proxy));
     state.trace = ClearedPlanes(state.layout.TraceSize(), slots);
+    state.vectorBins = ClearedPlanes({VECTOR_BINS, VECTOR_BINS}, slots);
 
     ParallelForEach(static_cast<int>(proxy.rows.size()), slots, [&](int y, int slot) {
-        auto& [sampled, row, counts] = shares[slot];
+        SampledRows sampled = threadRows.Of(slot);
+        SampleRow& row = sampled.whole;
         const int number = y / SAMPLING_STEP;
         const bool isSampled = y == SampledPlace(number) && number < SampledRowCount(proxy);
         row.FetchColumns(proxy.frame, proxy.weave, columns, proxy.rows[y], sampled.run);
@@ -151,10 +150,10 @@ void AccumulateVectorscope(ScopeState& state, const ProxySource& proxy, const Pi
         row.Take(RowStep::UnclippedOutput, row, settings);
         if (isSampled) {
             sampled.result.TakeSampledColumns(row);
-            CountExcesses(counts, sampled.result);
+            CountExcesses(counts[slot], sampled.result);
             sampled.result.Take(RowStep::Clip, sampled.result, settings);
             skin.FindSkin(sampled);
-            CountChromas(counts, skinOfRow[number], sampled);
+            CountChromas(state.vectorBins.Plane(slot), skinOfRow[number], sampled);
         }
         row.Take(RowStep::Clip, row, settings);
         const RgbRow cells = row.Channels();
@@ -162,7 +161,8 @@ void AccumulateVectorscope(ScopeState& state, const ProxySource& proxy, const Pi
         CountOnVectorscope(state.trace.Plane(slot), cells, PROXY_WIDTH);
     });
     SumIntoFirstPlane(state.trace, slots);
-    for (const Share& share : shares) state.counts.Add(share.counts);
+    SumIntoFirstPlane(state.vectorBins, slots);
+    for (const ScopeCounts& part : counts) state.counts.Add(part);
     for (const SkinChroma& part : skinOfRow) state.frameSkin.Add(part);
 }
 
@@ -184,7 +184,6 @@ void ScopeCounts::Add(const ScopeCounts& more) {
     for (int channel = 0; channel < 3; ++channel) AddCounts(levels[channel], more.levels[channel]);
     samples += more.samples;
     AddCounts(counters, more.counters);
-    AddCounts(vectorBins, more.vectorBins);
 }
 
 void AccumulateScope(ScopeState& state, const ProxySource& proxy, const PixelSettings& settings) {

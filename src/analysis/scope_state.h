@@ -33,7 +33,6 @@ struct ScopeCounts {
     Rgb<std::array<int, SCOPE_LEVELS>> levels = {};
     int samples = 0;
     std::array<int, 4> counters = {};
-    std::array<int, VECTOR_BINS* VECTOR_BINS> vectorBins = {};
 
     void Add(const ScopeCounts& more);
 };
@@ -44,12 +43,15 @@ struct ScopeState {
     // How many samples of the whole proxy fell on each pixel of the plot: a plane for each channel, or the
     // vectorscope's one.
     Planes trace;
+    Planes vectorBins;  // the same of the sampled grid, on a coarser vectorscope
 
     SkinChroma frameSkin;
     std::optional<Chroma<float>> skinMark;
     TextLine correction;
     // In pixels from the vectorscope's centre.
     int markerRight = 0, markerDown = 0;
+
+    int VectorBin(int column, int row) const { return static_cast<int>(vectorBins.Plane(0).Row(row)[column]); }
 };
 
 // Fills the counts and the trace. Throws std::bad_alloc without the memory for them.

@@ -79,8 +79,7 @@ public:
     // A label lights up when the picture has its hue.
     void DrawRingLabels() {
         constexpr int BRIGHTNESS_STEPS = 7;
-        const std::array<int, TARGET_COUNT> counts = CountsByHue();
-        const int largest = std::ranges::max(state_.counts.vectorBins);
+        const auto [counts, largest] = CountsByHue();
         const int letters = RingLabelsOverlap() ? 1 : 2;
         for (int i = 0; i < TARGET_COUNT; ++i) {
             const bool lit = LogSteps(counts[i], largest, BRIGHTNESS_STEPS) >= 1;
@@ -145,18 +144,25 @@ private:
         canvas_.DrawText({place.left, place.top}, text, scale_, index);
     }
 
-    std::array<int, TARGET_COUNT> CountsByHue() const {
-        constexpr int MIDDLE = VECTOR_BINS / 2;
+    struct HueCounts {
+        std::array<int, TARGET_COUNT> ofTarget = {};
+        int largestBin = 0;
+    };
+
+    HueCounts CountsByHue() const {
+        constexpr double MIDDLE = VECTOR_BINS / 2;
         std::array<Pair, TARGET_COUNT> directions;
         for (int i = 0; i < TARGET_COUNT; ++i) directions[i] = Direction(CornerOfGamut(i));
-        std::array<int, TARGET_COUNT> counts = {};
-        for (int bin = 0; bin < VECTOR_BINS * VECTOR_BINS; ++bin) {
-            const Pair chroma = {static_cast<double>(bin % VECTOR_BINS - MIDDLE),
-                                 static_cast<double>(MIDDLE - bin / VECTOR_BINS)};
-            if (state_.counts.vectorBins[bin] == 0 || Dot(chroma, chroma) == 0) continue;
-            const auto nearest =
-                std::ranges::max_element(directions, {}, [&](Pair direction) { return Dot(direction, chroma); });
-            counts[nearest - directions.begin()] += state_.counts.vectorBins[bin];
+        HueCounts counts;
+        for (int row = 0; row < VECTOR_BINS; ++row) {
+            for (int column = 0; column < VECTOR_BINS; ++column) {
+                const int count = state_.VectorBin(column, row);
+                counts.largestBin = std::max(counts.largestBin, count);
+                const Pair chroma = {column - MIDDLE, MIDDLE - row};
+                if (count == 0 || Dot(chroma, chroma) == 0) continue;
+                const auto along = [&](Pair direction) { return Dot(direction, chroma); };
+                counts.ofTarget[std::ranges::max_element(directions, {}, along) - directions.begin()] += count;
+            }
         }
         return counts;
     }

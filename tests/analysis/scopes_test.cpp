@@ -115,7 +115,7 @@ TEST(Scopes, TheCountersTellGamutSaturationAndClippingApart) {
     for (const char* wanted : {"GAMUT 40.0%", "BARS 30.0%", "LEGAL 10.0%", "CLIP 40.0%"}) {
         EXPECT_EQ(std::ranges::count(texts, wanted), 1) << wanted << " among " << testing::PrintToString(texts);
     }
-    EXPECT_EQ(state.counts.vectorBins[57 * 115 + 57], 3 * 64 * 2);
+    EXPECT_EQ(state.VectorBin(57, 57), 3 * 64 * 2);
 }
 
 TEST(Scopes, TheToneCurvesFollowTheChainInTheNextCorner) {
