@@ -24,13 +24,15 @@ void CountLevels(ScopeCounts& counts, const SampleRow& output) {
 
 void CountExcesses(ScopeCounts& counts, const SampleRow& unclipped) {
     constexpr float BARS_SATURATION = 0.75f;
+    // A display curve may round its white to just under 1; sRGB's always does.
+    constexpr float WHITE = 1 - 1e-6f;
     const auto count = [&](Counter counter, bool is) { counts.counters[static_cast<int>(counter)] += is; };
     for (int i = 0; i < unclipped.Count(); ++i) {
         const float lowest = SmallestChannel(unclipped[i]), highest = LargestChannel(unclipped[i]);
         count(Counter::Gamut, lowest < 0 || highest > 1);
         count(Counter::Bars, highest - lowest > BARS_SATURATION);
         count(Counter::Legal, highest - lowest > 1);
-        count(Counter::Clip, highest >= 1);
+        count(Counter::Clip, highest >= WHITE);
     }
     counts.samples += unclipped.Count();
 }

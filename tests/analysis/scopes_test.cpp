@@ -118,6 +118,15 @@ TEST(Scopes, TheCountersTellGamutSaturationAndClippingApart) {
     EXPECT_EQ(state.VectorBin(57, 57), 3 * 64 * 2);
 }
 
+TEST(Scopes, BlownHighlightsCountAsClippedWhateverTheDisplayCurve) {
+    const Picture blown = Painted({1920, 6}, [](int x, int) { return Grey(0.9f + Across(x) / 10); });
+    for (const char* output : {"p428=1 p426=2", "p428=1 p426=9", "p428=1 p426=10"}) {
+        ScopeState state = {*LayOutScope(BoxKind::Vectorscope, FULL_HD, BoxPosition::BottomRight)};
+        AccumulateScope(state, HostFrameSampler(FrameOf(blown), {}).Proxy(), SettingsFor(output, blown.size));
+        EXPECT_EQ(state.counts.counters[static_cast<int>(Counter::Clip)], 2 * 640) << output;
+    }
+}
+
 TEST(Scopes, TheToneCurvesFollowTheChainInTheNextCorner) {
     // Contrast 0.5 turns about ACEScct's mid grey.
     const RenderSettings settings = Analysed(AS_IT_COMES + "p444=1 p338=0.5", Picture(FULL_HD));
