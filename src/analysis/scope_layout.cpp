@@ -5,10 +5,8 @@
 namespace kornavale {
 namespace {
 
-constexpr int SMALLEST_PLOT = 8;
-
 // All in dots.
-constexpr int TEXT_ROW = 9, TWO_TEXT_ROWS = 17, LABEL_COLUMN = 32, LABEL_ROW = 15, RING_LABEL_ROOM = 27;
+constexpr int TWO_TEXT_ROWS = 17, LABEL_COLUMN = 32, RING_LABEL_ROOM = 27;
 constexpr int WIDTH_FOR_AXIS_LABELS = 64, WIDTH_FOR_RING_LABELS = 76, WIDTH_FOR_ONE_LINE = 84;
 constexpr int WIDTH_FOR_ALL_COUNTERS = 150, WIDTH_FOR_CORRECTION = 156;
 

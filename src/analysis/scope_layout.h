@@ -9,6 +9,9 @@ namespace kornavale {
 
 enum class BoxKind { Parade, Waveform, Vectorscope, Histogram, ToneCurves };
 
+// In dots: a line of text, the row of numbers under a plot, and the ticks that those numbers stand beyond.
+inline constexpr int TEXT_ROW = 9, LABEL_ROW = 15, LONG_TICK = 6;
+
 // But for the box itself, everything is in pixels from the box's top left.
 struct ScopeLayout {
     BoxKind kind;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int SEPARATOR_INDEX = PrimaryEntry(7, 1);
 constexpr int TICKS = 20, TICKS_IN_A_QUARTER = TICKS / 4;
+// In dots.
+constexpr int MEDIUM_TICK = 4, SHORT_TICK = 2;
 
 // Lines across the plot at a value on its upright axis, or on its level one.
 struct Graticule {
@@ -30,7 +32,9 @@ struct Graticule {
     void DrawTicks() const {
         const Rect plot = layout.plot;
         for (int tick = 0; tick <= TICKS; ++tick) {
-            const int length = layout.scale * (tick % TICKS_IN_A_QUARTER == 0 ? 6 : tick % 2 == 0 ? 4 : 2);
+            const int length = layout.scale * (tick % TICKS_IN_A_QUARTER == 0 ? LONG_TICK
+                                               : tick % 2 == 0                ? MEDIUM_TICK
+                                                                              : SHORT_TICK);
             if (layout.hasLabelColumn)
                 canvas.Fill({plot.left - length, RowAt(tick), plot.left, RowAt(tick) + 1}, PALETTE_FAINT);
             if (layout.hasLabelRow)

@@ -6,8 +6,7 @@ namespace kornavale {
 namespace {
 
 // All in dots.
-constexpr int INDENT = 4, WORD_GAP = GLYPH_ADVANCE, COUNTER_GAP = 2 * GLYPH_ADVANCE, TEXT_ROW = 9;
-constexpr int TICK_LENGTH = 6, LABEL_ROW = 15;
+constexpr int INDENT = 4, WORD_GAP = GLYPH_ADVANCE, COUNTER_GAP = 2 * GLYPH_ADVANCE;
 
 class TextList {
 public:
@@ -94,14 +93,14 @@ void AddAxisNumbers(TextList& list, const ScopeLayout& layout) {
     for (int quarter = 0; quarter <= 4; ++quarter) {
         const float value = ToFloat(quarter) / 4;
         if (layout.hasLabelColumn) {
-            const int x = std::max(plot.left - list.WidthOf(PERCENTS[quarter]) - (TICK_LENGTH + 1) * scale, scale);
+            const int x = std::max(plot.left - list.WidthOf(PERCENTS[quarter]) - (LONG_TICK + 1) * scale, scale);
             const int y = plot.top + Truncate(RowOfValue(value, plot.Height())) - height / 2;
             list.Add(PERCENTS[quarter], {x, Clamp(y, plot.top, plot.bottom - height)}, false);
         }
         if (layout.hasLabelRow) {
             const TextLine& text = (layout.kind == BoxKind::ToneCurves ? FRACTIONS : PERCENTS)[quarter];
             const int x = plot.left + Truncate(value * ToFloat(plot.Width() - 1) + 0.5f) - list.WidthOf(text) / 2;
-            const int y = plot.bottom + TICK_LENGTH * scale + ((LABEL_ROW - TICK_LENGTH) * scale - height) / 2;
+            const int y = plot.bottom + LONG_TICK * scale + ((LABEL_ROW - LONG_TICK) * scale - height) / 2;
             list.Add(text, {Clamp(x, scale, list.RightAligned(text)), y}, false);
         }
     }

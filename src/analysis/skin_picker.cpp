@@ -171,11 +171,12 @@ std::optional<SkinRegion> GrowSkinRegion(const FrameSampler& sampler, PickerPoin
 
 void PickerRingMarker(RenderSettings& settings, PickerPoint point, SkinRegion region, CorrectionKind outcome) {
     using enum CorrectionKind;
+    constexpr int RADII_IN_HEIGHT = 100, LEAST_RADIUS = 10, LEAST_SMALL_RADIUS = 8;
     PickerRing& ring = settings.readings.picker;
-    ring = {point.x, point.y, std::max(settings.frame.height / 100, 10)};
+    ring = {point.x, point.y, std::max(settings.frame.height / RADII_IN_HEIGHT, LEAST_RADIUS)};
     // While the handle is the wheel, the picker keeps to a small crosshair.
     if (settings.show.handleIsWheel) {
-        ring.radius = std::max(ring.radius / 3, 8);
+        ring.radius = std::max(ring.radius / 3, LEAST_SMALL_RADIUS);
         return;
     }
     const bool enough = region.samples.Count() >= FEWEST_SKIN_SAMPLES;

@@ -4,6 +4,7 @@ namespace kornavale {
 
 ExposurePlot PlanExposurePlot(const BalanceParams& balance, FrameSize frame, const WorkingSpacePlan& ws) {
     constexpr int LEFT_MARGIN_DOTS = 20, BOTTOM_MARGIN_DOTS = 10;
+    constexpr float GRID_LIGHT = 0.068f;
     constexpr Rgb<float> VIOLET = {0.52f, 0.14f, 0.86f};
     const int dot = PanelDotSize(frame);
     const Rect inset = {LEFT_MARGIN_DOTS * dot, 0, frame.width, frame.height - BOTTOM_MARGIN_DOTS * dot};
@@ -13,7 +14,7 @@ ExposurePlot PlanExposurePlot(const BalanceParams& balance, FrameSize frame, con
             .dotSize = dot,
             .exposureGain = std::exp2(balance.exposure),
             .pivotHeight = Clamp01((ws.midGray + balance.pivot) / ws.diffuseWhite),
-            .gridLevel = OverlayCode(0.068f, ws),
+            .gridLevel = OverlayCode(GRID_LIGHT, ws),
             .pivotColour = OverlayCode(VIOLET, ws)};
 }
 

@@ -52,8 +52,9 @@ KORNAVALE_PIXEL Gridline<F> NearestGridline(F place, int axisPixels, int dotSize
 
 template <class F>
 KORNAVALE_PIXEL F GridlineStrength(F place, int axisPixels, int dotSize, const WorkingSpacePlan& ws) {
+    constexpr float OPACITY = 0.45f, HALF_WIDTH = 1.5f;
     const Gridline<F> line = NearestGridline(place, axisPixels, dotSize, ws);
-    const F strength = 0.45f * LineStrength((place - line.place) * ToFloat(axisPixels), 1.5f);
+    const F strength = OPACITY * LineStrength((place - line.place) * ToFloat(axisPixels), HALF_WIDTH);
     return Select(line.hasRoom && line.place >= 0.0f && line.place <= 1.0f, strength, 0.0f);
 }
 
@@ -89,6 +90,8 @@ KORNAVALE_PIXEL Rgb<float> PlotMarginPixel(int x, int y, const ExposurePlot& plo
 template <class F>
 KORNAVALE_PIXEL Rgb<F> ShowModePixel(Rgb<F> pixel, int x, int y, const ExposurePlot& plot, const BalanceParams& balance,
                                      const WorkingSpacePlan& ws) {
+    constexpr float PIVOT_OPACITY = 0.8f, PIVOT_HALF_WIDTH = 2;
+    constexpr float DIAGONAL_OPACITY = 0.7f, DIAGONAL_SHARE_OF_GRAY = 0.85f;
     const Rect area = plot.area;
     const float height = ToFloat(area.Height());
     const F across = ToFloat(Columns<F>(x - area.left)) / ToFloat(area.Width());
@@ -96,13 +99,15 @@ KORNAVALE_PIXEL Rgb<F> ShowModePixel(Rgb<F> pixel, int x, int y, const ExposureP
     if (plot.hasLabels) {
         pixel = Mix(pixel, plot.gridLevel, GridlineStrength(across, area.Width(), plot.dotSize, ws));
         pixel = Mix(pixel, plot.gridLevel, GridlineStrength(up, area.Height(), plot.dotSize, ws));
-        pixel = Mix(pixel, plot.pivotColour, 0.8f * LineStrength((up - plot.pivotHeight) * height, 2));
+        pixel = Mix(pixel, plot.pivotColour,
+                    PIVOT_OPACITY * LineStrength((up - plot.pivotHeight) * height, PIVOT_HALF_WIDTH));
     }
     const F exposed = EncodeLight(DecodeLight(across * ws.diffuseWhite, ws) * plot.exposureGain, ws);
     const F curve = Clamp01(ApplyContrast(exposed, balance, ws) / ws.diffuseWhite);
-    const Rgb<float> curveColour = Rgb<float>{1.1f, 0.52f, 0.06f} * ws.diffuseWhite;
-    pixel = Mix(pixel, 0.85f * ws.midGray, 0.7f * LineStrength((up - across) * height, CURVE_HALF_WIDTH));
-    pixel = Mix(pixel, curveColour, LineStrength((up - curve) * height, CURVE_HALF_WIDTH));
+    const Rgb<float> orange = Rgb<float>{1.1f, 0.52f, 0.06f} * ws.diffuseWhite;
+    pixel = Mix(pixel, DIAGONAL_SHARE_OF_GRAY * ws.midGray,
+                DIAGONAL_OPACITY * LineStrength((up - across) * height, CURVE_HALF_WIDTH));
+    pixel = Mix(pixel, orange, LineStrength((up - curve) * height, CURVE_HALF_WIDTH));
 
     const Rect margin = {0, y, y < area.bottom ? area.left : area.right, y + 1};
     return PaintWithin(margin, pixel, x, y,

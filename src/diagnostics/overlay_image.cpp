@@ -4,11 +4,11 @@ namespace kornavale {
 
 std::optional<Rect> ScopeBoxLayout(FrameSize frame, BoxPosition position) {
     constexpr float SHARE_OF_WIDTH = 0.468f;
-    constexpr int WIDEST_BADGE_DOTS = 89;
+    constexpr int WIDEST_BADGE_DOTS = 89, NARROWEST_BOX_DOTS = 40;
     const int margin = OverlayMargin(frame);
     const int width = static_cast<int>(SHARE_OF_WIDTH * static_cast<float>(frame.width));
     const int height = width * 9 / 16;
-    if (width < 40 * BoxDotSize(frame) + 8) return std::nullopt;
+    if (width < NARROWEST_BOX_DOTS * BoxDotSize(frame) + SMALLEST_PLOT) return std::nullopt;
 
     const bool atLeft = position == BoxPosition::BottomLeft || position == BoxPosition::TopLeft;
     const int left = atLeft ? margin : frame.width - margin - width;

@@ -28,6 +28,9 @@ constexpr int BoxDotSize(FrameSize frame) { return std::max(2, ScaledLength(4, f
 constexpr int BannerDotSize(FrameSize frame) { return std::max(1, std::min(frame.width, frame.height) / 216); }
 inline constexpr int BADGE_BOTTOM_DOTS = 16;
 
+// In pixels, either way.
+inline constexpr int SMALLEST_PLOT = 8;
+
 // Nothing when the frame is too small for a box.
 std::optional<Rect> ScopeBoxLayout(FrameSize frame, BoxPosition position);
 

@@ -4,7 +4,8 @@ namespace kornavale {
 namespace {
 
 int PanelWidth(FrameSize frame, int characters) {
-    return (GLYPH_ADVANCE * characters + PANEL_INDENT) * PanelDotSize(frame) + 8;
+    constexpr int SPARE_PIXELS = 8;
+    return (GLYPH_ADVANCE * characters + PANEL_INDENT) * PanelDotSize(frame) + SPARE_PIXELS;
 }
 
 int BorderWidth(FrameSize frame) { return std::max(3, ScaledLength(4, frame)); }

@@ -52,6 +52,8 @@ struct Panel {
 
 // The frame's height holds this many rows of readouts.
 inline constexpr int READOUT_ROWS = 11;
+// The width of most readouts.
+inline constexpr int READOUT_CHARACTERS = 14;
 
 constexpr int PanelDotSize(FrameSize frame) { return std::max(2, ScaledLength(6, frame)); }
 

@@ -23,8 +23,9 @@ KORNAVALE_PIXEL Rgb<F> PaintPickerGrid(const Rgb<F>& pixel, int x, int y, const 
     const int reach = step * grid.half + step / 2;
     const int side = step * grid.Side();
     const Rect area = Moved({0, 0, side, side}, ring.x - reach, ring.y - reach);
-    const bool hasRim = step >= 4;
-    const int dotRadius = hasRim ? Min(ring.radius / 10, (step - 4) / 2) : 0;
+    constexpr int LEAST_RIMMED_STEP = 4;
+    const bool hasRim = step >= LEAST_RIMMED_STEP;
+    const int dotRadius = hasRim ? Min(ring.HalfStroke(), (step - LEAST_RIMMED_STEP) / 2) : 0;
     const int fromRow = Apart((y - area.top) % step, step / 2);
     if (fromRow > dotRadius + hasRim) return pixel;
 
@@ -47,7 +48,7 @@ KORNAVALE_PIXEL Rgb<F> PaintPickerCrosshair(const Rgb<F>& pixel, int x, int y, c
     return PaintWithin(area, pixel, x, y, [&](const Rgb<float>& picture, int column) {
         const int along = Max(Apart(column, ring.x), Apart(y, ring.y));
         const int aside = Min(Apart(column, ring.x), Apart(y, ring.y));
-        const int halfWidth = ring.radius / 10;
+        const int halfWidth = ring.HalfStroke();
         if (along <= PICKER_CLEARANCE || aside > halfWidth + 1) return picture;
         const bool onArm = along > PICKER_CLEARANCE + 1 && along <= ring.radius && aside <= halfWidth;
         return OverlayGrey(onArm ? OVERLAY_LIGHT : OVERLAY_FLOOR, ws);

@@ -59,6 +59,9 @@ struct PickerRing {
     CorrectionKind message = CorrectionKind::NoSkin;
     // One bit for each grid cell, row by row and lowest bit first. Null when no dots are shown.
     const std::uint32_t* skinMask = nullptr;
+
+    // Of the crosshair's arms, beside their middle line.
+    constexpr int HalfStroke() const { return radius / 10; }
 };
 
 // For kernels, the pointers in here are device addresses.

@@ -1,9 +1,10 @@
 #include "diagnostics/readouts.h"
 
+#include "diagnostics/skin_view.h"
+#include "diagnostics/stock_curves.h"
+
 namespace kornavale {
 namespace {
-
-constexpr int READOUT_CHARACTERS = 14;
 
 // In the order of DiagReason.
 constexpr TextLine DIAG_REASON_TEXTS[] = {"",           "MODULE OFF", "DIAG BUSY",     "AMOUNT 0",   "SET VECTORSCOPE",
@@ -29,11 +30,12 @@ TextLine TenthsText(float value) { return CountText(RoundedCount(value * 10, 999
 
 // The first that the view's own panel leaves free.
 int FirstFreeRow(const ShowParams& show, TemporalStatus temporal) {
+    constexpr int NOISE_ROWS = 4, ACTIVE_TEMPORAL_ROWS = 3, RANGE_ROWS = 2;
     switch (show.diagCode) {
-        case DiagCode::NoiseReading: return 4;
-        case DiagCode::StockCurves: return 8;
-        case DiagCode::TemporalStatus: return temporal == TemporalStatus::Active ? 3 : 1;
-        default: return show.skinViewOn ? 5 : show.cameraRangeCheckOn ? 2 : 0;
+        case DiagCode::NoiseReading: return NOISE_ROWS;
+        case DiagCode::StockCurves: return STOCK_PANEL_ROWS;
+        case DiagCode::TemporalStatus: return temporal == TemporalStatus::Active ? ACTIVE_TEMPORAL_ROWS : 1;
+        default: return show.skinViewOn ? SKIN_PANEL_ROWS : show.cameraRangeCheckOn ? RANGE_ROWS : 0;
     }
 }
 

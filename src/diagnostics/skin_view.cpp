@@ -23,19 +23,19 @@ float SkinHue(const WorkingSpacePlan& ws) { return HueSextants(SkinReference(ws)
 
 Panel PlanSkinPanel(const FrameReadings& readings, bool printIsLive, float hueWidth, FrameSize frame,
                     const WorkingSpacePlan& ws) {
-    constexpr int DEFAULT_WIDTH = 25;
+    constexpr int DEFAULT_WIDTH = 25, EXPOSURE_CHARACTERS = 10;
     const SkinReadout& skin = readings.skin;
     const int width = RoundedCount(hueWidth * 1000, 999);
     const Rgb<float> plain = OverlayGrey(0.1f, ws);
 
-    Panel panel = ReadoutPanel(frame, 14, 0, width == DEFAULT_WIDTH ? 4 : 5, ws);
+    Panel panel = ReadoutPanel(frame, READOUT_CHARACTERS, 0, SKIN_PANEL_ROWS - (width == DEFAULT_WIDTH), ws);
     panel.opaque = true;
     const auto add = [&](const TextLine& text, const Rgb<float>& swatch) { panel.Add({text, text.length, swatch}); };
     add(printIsLive ? PrinterLightsText(skin.lights) : BalanceCorrectionText(readings.whiteBalance), plain);
     if (!printIsLive) AddCastBar(panel, readings.whiteBalance, ws);
     add("BASE", OverlayCode(skin.colourValid ? skin.colour : Grey(MID_GRAY_LIGHT), ws));
     add("TARGET", OverlayCode(SkinReference(ws), ws));
-    panel.Add({SkinExposureText(skin), 10, plain});
+    panel.Add({SkinExposureText(skin), EXPOSURE_CHARACTERS, plain});
     if (width != DEFAULT_WIDTH) add("SKIN WIDTH " + CountText(width, 3), plain);
     return panel;
 }

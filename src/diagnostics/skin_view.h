@@ -7,6 +7,9 @@
 
 namespace kornavale {
 
+// The last is only there for a hue width other than the default.
+inline constexpr int SKIN_PANEL_ROWS = 5;
+
 // The reference's hue, as a share of the circle.
 float SkinHue(const WorkingSpacePlan& ws);
 
@@ -41,8 +44,8 @@ KORNAVALE_PIXEL Rgb<F> PaintSkinAnalysis(const Rgb<F>& pixel, float skinHue, flo
     if (!Any(isSkin)) return elsewhere;
 
     const F departure = SkinDeparture(light, skinHue, hueWidth);
-    const Rgb<F> towards =
-        Select(departure < 0.0f, SplatRgb<F>({-0.4f, 0.47f, 0.53f}), SplatRgb<F>({-0.15f, -0.43f, -0.21f}));
+    const Rgb<float> toCyan = {-0.4f, 0.47f, 0.53f}, toPurple = {-0.15f, -0.43f, -0.21f};
+    const Rgb<F> towards = Select(departure < 0.0f, SplatRgb<F>(toCyan), SplatRgb<F>(toPurple));
     return Select(isSkin, OverlayCode(towards * Pow(Abs(departure), RAMP_EXPONENT) + ON_REFERENCE, ws), elsewhere);
 }
 

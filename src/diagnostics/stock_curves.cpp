@@ -4,8 +4,8 @@ namespace kornavale {
 namespace {
 
 constexpr int CHARACTERS = 15;
-constexpr int TEXT_ROWS = 6;
 constexpr int PLOT_ROWS = 2;
+constexpr int TEXT_ROWS = STOCK_PANEL_ROWS - PLOT_ROWS;
 
 // Where a figure comes from. C: fitted to a published chart; V: set by eye; S: invented.
 struct StockCaption {
@@ -42,7 +42,7 @@ Panel PlanStockPanel(const StockParams& stock, bool printIsLive, FrameSize frame
     for (int layer = 0; layer < 3; ++layer) {
         layers = layers + " " + DigitsText(RoundedCount((stock.baseGamma + stock.gammaOffset[layer]) * 1000, 999), 3);
     }
-    Panel panel = ReadoutPanel(frame, CHARACTERS, 0, TEXT_ROWS + PLOT_ROWS, ws);
+    Panel panel = ReadoutPanel(frame, CHARACTERS, 0, STOCK_PANEL_ROWS, ws);
     for (const TextLine& line : {TextLine(caption.name), "CON " + figure(stock.baseGamma) + caption.contrastSource,
                                  "SHO " + figure(stock.highlightRolloff) + caption.shoulderSource,
                                  "TOE " + figure(stock.toeSoftness) + caption.toeSource, layers,

@@ -8,6 +8,7 @@
 
 namespace kornavale {
 
+inline constexpr int STOCK_PANEL_ROWS = 8;
 inline constexpr float STOCK_PLOT_STOPS = 16;
 inline constexpr float STOCK_PLOT_DENSITY = 2.4f;
 inline constexpr int STOCK_PLOT_DIVISIONS = 4;
@@ -27,9 +28,18 @@ StockPlot PlanStockPlot(const Panel& panel);
 
 KORNAVALE_PIXEL_BEGIN
 
+struct GreyInk {
+    float light, opacity;
+};
+
+KORNAVALE_PIXEL float Inked(float ground, GreyInk ink, float strength) {
+    return Mix(ground, ink.light, ink.opacity * strength);
+}
+
 // As light, at a place in the unit square.
 KORNAVALE_PIXEL Rgb<float> StockPlotColour(float across, float up, const StockPlot& plot,
                                            const Rgb<NegativeCurve>& curves) {
+    constexpr GreyInk GRID = {0.04f, 0.22f}, MID_GRAY_LINE = {0.0608f, 0.35f}, NEUTRAL_CURVE = {0.2176f, 0.55f};
     const float halfWidth = CURVE_HALF_WIDTH / plot.side;
     const float stops = (across - 0.5f) * STOCK_PLOT_STOPS;
     const auto strengthOf = [&](const NegativeCurve& curve) {
@@ -38,10 +48,10 @@ KORNAVALE_PIXEL Rgb<float> StockPlotColour(float across, float up, const StockPl
     float ground = OVERLAY_FLOOR;
     for (int i = 0; plot.hasRuler && i <= STOCK_PLOT_DIVISIONS; ++i) {
         const float line = ToFloat(i) / STOCK_PLOT_DIVISIONS;
-        ground = Mix(ground, 0.04f, 0.22f * LineStrength(Min(Abs(across - line), Abs(up - line)), halfWidth));
+        ground = Inked(ground, GRID, LineStrength(Min(Abs(across - line), Abs(up - line)), halfWidth));
     }
-    ground = Mix(ground, 0.0608f, 0.35f * LineStrength(across - 0.5f, halfWidth));
-    ground = Mix(ground, 0.2176f, 0.55f * strengthOf(NEUTRAL_NEGATIVE_CURVE));
+    ground = Inked(ground, MID_GRAY_LINE, LineStrength(across - 0.5f, halfWidth));
+    ground = Inked(ground, NEUTRAL_CURVE, strengthOf(NEUTRAL_NEGATIVE_CURVE));
     const Rgb<float> strengths = PerChannel(strengthOf, curves);
     return strengths * OVERLAY_LIGHT + ground * (1 - LargestChannel(strengths));
 }

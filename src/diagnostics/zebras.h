@@ -10,13 +10,15 @@ KORNAVALE_PIXEL_BEGIN
 // Four stripes make a period: white, the picture, black, the picture. `shift` moves them on by whole stripes.
 template <class F>
 KORNAVALE_PIXEL Rgb<F> PaintZebra(const Rgb<F>& signal, MaskOf<F> marked, int diagonal, F shift, FrameSize frame) {
-    const int width = Max(Min(frame.width, frame.height) / 108, 1);
+    constexpr int STRIPES_ON_SHORT_SIDE = 108;
+    const int width = Max(Min(frame.width, frame.height) / STRIPES_ON_SHORT_SIDE, 1);
     const IntOf<F> stripe = Truncate((ToFloat(Columns<F>(diagonal)) + 0.5f) / ToFloat(width) + shift);
     const F level = Select((stripe & 2) == 0, Splat<F>(1.0f), 0.0f);
     return Select(marked && (stripe & 1) == 0, Grey(level), signal);
 }
 
-// Where the gamut clip acted. What was not above white has its stripes half a period on.
+// Where the gamut clip acted, which is mostly after a creative LUT: the tone map has already fitted highlights in.
+// What was not above white has its stripes half a period on.
 template <class F>
 KORNAVALE_PIXEL Rgb<F> PaintClipMarks(const Rgb<F>& clipped, const Rgb<F>& unclipped, int x, int y, FrameSize frame) {
     const auto changed = clipped.r != unclipped.r || clipped.g != unclipped.g || clipped.b != unclipped.b;

@@ -27,7 +27,6 @@ public:
     explicit DeviceBuffer(std::size_t bytes);
 
     explicit operator bool() const { return memory_ != nullptr; }
-    AllocationKind Kind() const { return memory_.get_deleter().kind; }
     template <class T = std::byte>
     T* Data() const {
         return static_cast<T*>(memory_.get());
