@@ -28,6 +28,7 @@ struct Request {
     std::vector<Shot> workloads;
     std::vector<int> laneWidths;
     std::optional<int> threads;
+    ofx_host::Footage footage = ChartFrame;
 };
 
 Request ReadRequest(std::span<char*> arguments) {
@@ -40,6 +41,9 @@ Request ReadRequest(std::span<char*> arguments) {
             names.push_back(word);
         } else if (word.starts_with("threads=")) {
             request.threads = ReadInteger(value, 1, MOST_THREADS, "threads");
+        } else if (word.starts_with("grey=")) {
+            const auto grey = static_cast<float>(ReadNumber(value, 0, 1, "grey"));
+            request.footage = [grey](FrameSize size, int) { return Picture(size, {grey, grey, grey, 1}); };
         } else if (word.starts_with("lanes=")) {
             std::erase_if(request.laneWidths, [&](int width) { return std::to_string(width) != value; });
         } else {
@@ -58,8 +62,7 @@ Request ReadRequest(std::span<char*> arguments) {
 // Loads an export of the default grade as the creative LUT, and returns the words that choose it.
 std::string LoadCreativeLut() {
     unsetenv("HOME");  // keeps it out of the user's library
-    RenderSettings settings;
-    BuildRenderSettings(HostParamArray::Defaults(), settings);
+    const RenderSettings settings = SnapshotRenderSettings(HostParamArray::Defaults());
     const std::string path = std::filesystem::temp_directory_path() / ("kornavale-bench-" + std::to_string(getpid()));
     if (!WriteWholeFile(path, CubeLutWriter(settings, 33))) throw std::runtime_error("cannot write " + path);
     const LutIdHalves id = SplitLutId(LutCacheInstance().CubeLutLoad(path).id);
@@ -67,26 +70,27 @@ std::string LoadCreativeLut() {
     return "p400=" + std::to_string(id.upper) + " p401=" + std::to_string(id.lower);
 }
 
-ofx_host::FrameCost CostInOfxHost(const Shot& workload) {
+ofx_host::FrameCost CostInOfxHost(const Shot& workload, const ofx_host::Footage& footage) {
     const ofx_host::Host host(*OfxGetPlugin(0));
-    ofx_host::Instance instance(host, workload);
+    ofx_host::Instance instance(host, workload, footage);
     if (instance.Get(Param::LutOn) != 0) instance.Set(LoadCreativeLut());
     Picture output(workload.size);
     return TimeRenders(instance, output);
 }
 
-ofx_host::FrameCost CostInPremiere(const Shot& workload) {
+ofx_host::FrameCost CostInPremiere(const Shot& workload, const ofx_host::Footage& footage) {
     adobe_host::EffectHost host(ae::EffectMain, ae::Application::Premiere);
+    host.footage = footage;
     host.Open(workload);
     adobe_host::Frame output(Picture(workload.size), host.format);
     return ofx_host::TimeRenders([&] { return host.Render(output) == Status::Ok; });
 }
 
-void PrintCost(const Shot& workload, int laneWidth, std::optional<int> threads) {
+void PrintCost(const Shot& workload, int laneWidth, const Request& request) {
     UseLaneWidth(laneWidth);
-    if (threads) StartWorkerPool(*threads);
-    const ofx_host::FrameCost cost =
-        workload.name.ends_with("-premiere") ? CostInPremiere(workload) : CostInOfxHost(workload);
+    if (request.threads) StartWorkerPool(*request.threads);
+    const ofx_host::FrameCost cost = workload.name.ends_with("-premiere") ? CostInPremiere(workload, request.footage)
+                                                                          : CostInOfxHost(workload, request.footage);
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%-16s %5d %9.1f %9.1f %9.1f %9ld\n", workload.name.c_str(), laneWidth, cost.milliseconds,
@@ -94,11 +98,11 @@ void PrintCost(const Shot& workload, int laneWidth, std::optional<int> threads) 
 }
 
 // Peak memory belongs to a process, so each row gets its own.
-void PrintCostFromChild(const Shot& workload, int laneWidth, std::optional<int> threads) {
+void PrintCostFromChild(const Shot& workload, int laneWidth, const Request& request) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
-        PrintCost(workload, laneWidth, threads);
+        PrintCost(workload, laneWidth, request);
         std::exit(EXIT_SUCCESS);
     }
     int status = 0;
@@ -112,7 +116,7 @@ int main(int count, char** arguments) try {
     const kornavale::Request request = kornavale::ReadRequest({arguments + 1, arguments + count});
     std::printf("%-16s %5s %9s %9s %9s %9s\n", "workload", "lanes", "ms", "frames/s", "CPU ms", "peak MB");
     for (const kornavale::Shot& workload : request.workloads) {
-        for (const int width : request.laneWidths) kornavale::PrintCostFromChild(workload, width, request.threads);
+        for (const int width : request.laneWidths) kornavale::PrintCostFromChild(workload, width, request);
     }
 } catch (const std::exception& error) {
     std::fprintf(stderr, "bench: %s\n", error.what());

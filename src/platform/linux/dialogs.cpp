@@ -19,7 +19,20 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-std::optional<pid_t> StartZenity(Arguments arguments, int output) {
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    ~Descriptor() { close(number_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+std::optional<pid_t> StartZenity(Arguments arguments, const Descriptor& output) {
     arguments.insert(arguments.begin(), "zenity");
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -28,17 +41,17 @@ std::optional<pid_t> StartZenity(Arguments arguments, int output) {
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0) return std::nullopt;
     pid_t process = 0;
-    const bool started = posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO) == 0 &&
+    const bool started = posix_spawn_file_actions_adddup2(&actions, output.Number(), STDOUT_FILENO) == 0 &&
                          posix_spawnp(&process, pointers[0], &actions, nullptr, pointers.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     return started ? std::optional(process) : std::nullopt;
 }
 
-std::string ReadToEnd(int descriptor) {
+std::string ReadToEnd(const Descriptor& input) {
     std::string text;
     char piece[1024];
     for (;;) {
-        const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, piece, sizeof piece));
+        const ssize_t count = TEMP_FAILURE_RETRY(read(input.Number(), piece, sizeof piece));
         if (count <= 0) return text;
         text.append(piece, count);
     }
@@ -48,10 +61,11 @@ std::string ReadToEnd(int descriptor) {
 std::optional<std::string> RunZenity(const Arguments& arguments) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
-    const std::optional<pid_t> process = StartZenity(arguments, ends[1]);
-    close(ends[1]);
-    std::string answer = ReadToEnd(ends[0]);
-    close(ends[0]);
+    const Descriptor input(ends[0]);
+    std::optional<Descriptor> output(ends[1]);
+    const std::optional<pid_t> process = StartZenity(arguments, *output);
+    output.reset();
+    std::string answer = ReadToEnd(input);
     if (!process) return std::nullopt;
 
     // A host that reaps its children itself takes the exit status. Then only a printed answer counts as a yes.
