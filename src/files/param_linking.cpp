@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "stages/dirt_presets.h"
@@ -39,54 +40,56 @@ constexpr Param BALANCE_LINKED_IDS[] = {
     Param::SourceSaturation, Param::ShadowWarmth, Param::HighlightWarmth,
 };
 
+constexpr std::array VIGNETTE_MANUAL_IDS = {Param::VignetteStrength, Param::VignetteOuterRadius,
+                                            Param::VignetteInnerFalloff, Param::VignetteStretch};
+constexpr std::array DIRT_MANUAL_IDS = {Param::DirtAmount, Param::DirtSize, Param::DarkSpeckShare,
+                                        Param::ParticleOpacity, Param::DirtTint};
+
+bool IsAmong(Param param, std::span<const Param> list) { return std::ranges::count(list, param) > 0; }
+
 std::optional<Param> ModuleSwitchForParam(Param edited, const ParamAccessor& params) {
-    if (std::ranges::count(FILM_LOOK_LINKED_IDS, edited) > 0) return Param::FilmLook;
-    if (std::ranges::count(BALANCE_LINKED_IDS, edited) > 0) return Param::Balance;
+    if (IsAmong(edited, FILM_LOOK_LINKED_IDS)) return Param::FilmLook;
+    if (IsAmong(edited, BALANCE_LINKED_IDS)) return Param::Balance;
     if (edited == Param::Handle && params.Index(Param::Handle) == BALANCE_WHEEL_INDEX) return Param::Balance;
     return std::nullopt;
 }
 
-struct ControlValue {
-    Param control;
-    double value;
-};
-
-// What a group's manual controls must hold to match its preset: nothing while it is on "Manual".
+// What a group's manual controls must hold to match its preset.
 struct PresetInForce {
     Param choice;
-    std::vector<ControlValue> values;
+    std::span<const Param> controls;
+    std::vector<double> values;
 };
 
-PresetInForce VignetteInForce(const ParamAccessor& params) {
+// These two give nothing while the group is on "Manual".
+std::optional<PresetInForce> VignetteInForce(const ParamAccessor& params) {
     const std::optional<VignetteLens> lens = VignettePresetValues(params.Index(Param::VignettePreset));
-    if (!lens) return {Param::VignettePreset};
-    return {Param::VignettePreset,
-            {{Param::VignetteStrength, lens->strength},
-             {Param::VignetteOuterRadius, lens->outerRadius},
-             {Param::VignetteInnerFalloff, lens->innerFalloff},
-             {Param::VignetteStretch, lens->stretch}}};
+    if (!lens) return std::nullopt;
+    return PresetInForce{Param::VignettePreset,
+                         VIGNETTE_MANUAL_IDS,
+                         {lens->strength, lens->outerRadius, lens->innerFalloff, lens->stretch}};
 }
 
-PresetInForce DirtInForce(const ParamAccessor& params) {
+std::optional<PresetInForce> DirtInForce(const ParamAccessor& params) {
     const int preset = params.Index(Param::DirtPreset);
-    if (preset == 0) return {Param::DirtPreset};
+    if (preset == 0) return std::nullopt;
     const DirtLook& look = PD_PRESETS[preset];
-    return {Param::DirtPreset,
-            {{Param::DirtAmount, look.amount * 100.0},
-             {Param::DirtSize, look.size},
-             {Param::DarkSpeckShare, look.darkShare * 100.0},
-             {Param::ParticleOpacity, look.opacity},
-             {Param::DirtTint, look.tint}}};
+    return PresetInForce{Param::DirtPreset,
+                         DIRT_MANUAL_IDS,
+                         {look.amount * 100.0, look.size, look.darkShare * 100.0, look.opacity, look.tint}};
 }
 
 std::optional<PresetInForce> PresetOverriding(Param edited, const ParamAccessor& params) {
-    for (const PresetInForce& preset : {VignetteInForce(params), DirtInForce(params)}) {
-        if (std::ranges::count(preset.values, edited, &ControlValue::control) > 0) return preset;
-    }
-    return std::nullopt;
+    if (IsAmong(edited, VIGNETTE_MANUAL_IDS)) return VignetteInForce(params);
+    return IsAmong(edited, DIRT_MANUAL_IDS) ? DirtInForce(params) : std::nullopt;
 }
 
 }  // namespace
+
+bool IsLinked(Param param) {
+    return param == Param::Handle || IsAmong(param, FILM_LOOK_LINKED_IDS) || IsAmong(param, BALANCE_LINKED_IDS) ||
+           IsAmong(param, VIGNETTE_MANUAL_IDS) || IsAmong(param, DIRT_MANUAL_IDS);
+}
 
 bool NeedsModuleSwitchOn(Param edited, const ParamAccessor& params) {
     const std::optional<Param> moduleSwitch = ModuleSwitchForParam(edited, params);
@@ -101,8 +104,8 @@ void ParamLinking(Param edited, const ParamAccessor& params) {
     if (NeedsModuleSwitchOn(edited, params)) {
         params.Set(*ModuleSwitchForParam(edited, params), 1);
     } else if (const std::optional<PresetInForce> preset = PresetOverriding(edited, params)) {
-        for (const auto& [control, value] : preset->values) {
-            if (control != edited) params.Set(control, value);
+        for (std::size_t i = 0; i < preset->controls.size(); ++i) {
+            if (preset->controls[i] != edited) params.Set(preset->controls[i], preset->values[i]);
         }
         params.Set(preset->choice, MANUAL_ITEM);
     }

@@ -5,6 +5,9 @@
 
 namespace kornavale {
 
+// Whether an edit of this control can ever change others.
+bool IsLinked(Param param);
+
 // Whether the control belongs to Film Look or Balance, and that module is off.
 bool NeedsModuleSwitchOn(Param edited, const ParamAccessor& params);
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "files/param_linking.h"
 #include "hosts/ae/failure.h"
 #include "params/param_table.h"
 
@@ -39,52 +40,9 @@ constexpr Param ONE_DECIMAL[] = {
 constexpr Param THREE_DECIMALS[] = {WeaveAmount,       ContrastPivot,    HaloTailAmount,  HaloGrowth,     HaloTailShape,
                                     SoftnessTailShape, HighlightScatter, AdjacencyManual, CrossColorEdges};
 
-// The host reports an edit only of these: the linked controls, those that follow the sample point, and the actions.
-constexpr Param SUPERVISED[] = {Stock,
-                                StockStrength,
-                                PrintStrength,
-                                LightRed,
-                                LightGreen,
-                                LightBlue,
-                                PushPull,
-                                ShadowDensityTrim,
-                                HighlightRolloffTrim,
-                                SaturationTrim,
-                                RedShadowTrim,
-                                GreenShadowTrim,
-                                BlueShadowTrim,
-                                RedHighlightTrim,
-                                GreenHighlightTrim,
-                                BlueHighlightTrim,
-                                HoldMidGray,
-                                HighlightPrintStrength,
-                                Temperature,
-                                Tint,
-                                Exposure,
-                                Contrast,
-                                ContrastPivot,
-                                SourceSaturation,
-                                ShadowWarmth,
-                                HighlightWarmth,
-                                Handle,
-                                VignetteStrength,
-                                VignetteOuterRadius,
-                                VignetteInnerFalloff,
-                                VignetteStretch,
-                                DirtAmount,
-                                DirtSize,
-                                DarkSpeckShare,
-                                ParticleOpacity,
-                                DirtTint,
-                                SkinXPercent,
-                                SkinYPercent,
-                                SamplePoint,
-                                ReseedDirt,
-                                SavePreset,
-                                LoadPreset,
-                                ExportStill,
-                                LoadLut,
-                                ExportLut};
+// The host reports an edit only of these, which follow the sample point or are actions, and of the linked controls.
+constexpr Param SUPERVISED[] = {SkinXPercent, SkinYPercent, SamplePoint, ReseedDirt, SavePreset,
+                                LoadPreset,   ExportStill,  LoadLut,     ExportLut};
 
 // Higher ceilings can be typed; a slider that reached them would be too coarse for the usual ones.
 constexpr float CEILING_SLIDER_END = 10000;
@@ -140,7 +98,7 @@ ParamDef Define(const ParamRow& row, int groupId) {
     ParamDef record = {};
     record.id = row.diskId;
     std::string_view(row.label).copy(record.name, sizeof record.name - 1);
-    if (IsAmong(row, SUPERVISED)) record.flags = SUPERVISE;
+    if (IsAmong(row, SUPERVISED) || IsLinked(static_cast<Param>(row.diskId))) record.flags = SUPERVISE;
     switch (row.kind) {
         case ParamKind::Float: DefineSlider(row, record); break;
         case ParamKind::Choice: DefinePopup(row, record); break;
