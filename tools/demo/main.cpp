@@ -1,11 +1,12 @@
-// Renders one picture through the built Kornavale.ofx, as a host would. See scripts/demo.
-#include <algorithm>
+// Renders pictures through the built Kornavale.ofx, as a host would. See scripts/demo and scripts/pictures.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
 
+#include "demo/illustrations.h"
 #include "demo/scene.h"
 #include "ofx_host/timing.h"
 #include "picture_files/picture_files.h"
@@ -15,7 +16,6 @@ namespace {
 
 // Film Look on Vesper 500T, with grain, halation and the stock's own sharpness.
 constexpr char FILM_LOOK[] = "p336=1 p390=2 p47=1 p93=1 p78=1";
-constexpr FrameSize SCENE_SIZE = {1920, 1080};
 
 struct Request {
     std::string resultPath;
@@ -41,20 +41,7 @@ Request ReadRequest(std::span<char*> arguments) {
     return request;
 }
 
-Picture SideBySide(const Picture& left, const Picture& right) {
-    const int width = left.size.width;
-    Picture both({2 * width, left.size.height});
-    for (int y = 0; y < left.size.height; ++y) {
-        std::copy_n(&left.At(0, y), width, &both.At(0, y));
-        std::copy_n(&right.At(0, y), width, &both.At(width, y));
-    }
-    return both;
-}
-
-void Run(Request request) {
-    const SharedLibrary file = SharedLibrary::Load(KORNAVALE_OFX_FILE);
-    const ofx_host::Host host(ofx_host::PluginIn(file));
-
+void DrawBeforeAndAfter(const ofx_host::Host& host, Request request) {
     const bool isScene = request.picturePath.empty();
     const Picture source = isScene ? DrawScene(request.shot.size) : ReadPictureFile(request.picturePath);
     const auto still = [&](FrameSize, int) { return source; };
@@ -67,17 +54,27 @@ void Run(Request request) {
     Picture after(source.size);
     const ofx_host::FrameCost cost = TimeRenders(instance, after);
 
-    WritePng(request.resultPath, SideBySide(before, after));
+    WritePng(request.resultPath, SideBySide(std::array{before, after}));
     std::printf("Before (left) and after (right): %s\n", request.resultPath.c_str());
     std::printf("The %d x %d frame took %.1f ms on the CPU: %.1f frames a second.\n", source.size.width,
                 source.size.height, cost.milliseconds, cost.FramesPerSecond());
+}
+
+void Run(std::span<char*> arguments) {
+    const SharedLibrary file = SharedLibrary::Load(KORNAVALE_OFX_FILE);
+    const ofx_host::Host host(ofx_host::PluginIn(file));
+    if (arguments.size() == 3 && arguments[0] == std::string_view("--table")) {
+        DrawIllustrations(host, arguments[1], arguments[2]);
+    } else {
+        DrawBeforeAndAfter(host, ReadRequest(arguments));
+    }
 }
 
 }  // namespace
 }  // namespace kornavale::demo
 
 int main(int count, char** arguments) try {
-    kornavale::demo::Run(kornavale::demo::ReadRequest({arguments + 1, arguments + count}));
+    kornavale::demo::Run({arguments + 1, arguments + count});
 } catch (const std::exception& error) {
     std::fprintf(stderr, "demo: %s\n", error.what());
     return EXIT_FAILURE;

@@ -127,8 +127,7 @@ void WritePng(const std::string& path, const Picture& picture) {
     png_image image = {.version = PNG_IMAGE_VERSION,
                        .width = static_cast<png_uint_32>(picture.size.width),
                        .height = static_cast<png_uint_32>(picture.size.height),
-                       .format = PNG_FORMAT_RGB,
-                       .flags = PNG_IMAGE_FLAG_FAST};
+                       .format = PNG_FORMAT_RGB};
     const int bottomUpStride = -3 * picture.size.width;
     if (!png_image_write_to_file(&image, path.c_str(), 0, samples.data(), bottomUpStride, nullptr)) {
         throw std::runtime_error("cannot write " + path);
