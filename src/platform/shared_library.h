@@ -35,4 +35,8 @@ private:
     std::unique_ptr<void, Close> handle_;
 };
 
+// On Windows the runtime that is linked into our file keeps its locks' handles and its memory when the file is
+// unloaded, and takes new ones at each load. So there, this keeps the file in memory until the process ends.
+void StayLoadedIfUnloadingLeaks();
+
 }  // namespace kornavale

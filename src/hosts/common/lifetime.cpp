@@ -6,6 +6,7 @@
 #include "files/lut_cache.h"
 #include "files/still_request.h"
 #include "platform/plane_memory.h"
+#include "platform/shared_library.h"
 
 namespace kornavale {
 namespace {
@@ -15,6 +16,7 @@ constexpr int THREADS_WHEN_UNKNOWN = 4;
 }  // namespace
 
 void StartUp() {
+    StayLoadedIfUnloadingLeaks();
     const int hardwareThreads = static_cast<int>(std::thread::hardware_concurrency());
     StartWorkerPool(hardwareThreads > 0 ? hardwareThreads : THREADS_WHEN_UNKNOWN);
 }

@@ -30,4 +30,6 @@ void SharedLibrary::Close::operator()(void* handle) const { dlclose(handle); }
 
 void* SharedLibrary::Address(const char* name) const { return dlsym(handle_.get(), name); }
 
+void StayLoadedIfUnloadingLeaks() {}
+
 }  // namespace kornavale

@@ -32,4 +32,11 @@ void* SharedLibrary::Address(const char* name) const {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_.get()), name));
 }
 
+void StayLoadedIfUnloadingLeaks() {
+    static constexpr wchar_t INSIDE_THIS_FILE[] = L"Kornavale";
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, INSIDE_THIS_FILE,
+                       &module);
+}
+
 }  // namespace kornavale
