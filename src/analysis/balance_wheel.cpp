@@ -38,9 +38,8 @@ Disc ReferenceDisc(const PixelSettings& settings, FrameSize frame) {
 }
 
 std::optional<ScopeLayout> ShownWheel(const PixelSettings& settings) {
-    const std::optional<BoxPosition> position = ResolveScopePosition(settings.show);
-    if (!position || settings.show.scope != ScopeMode::Vectorscope) return std::nullopt;
-    return LayOutScope(BoxKind::Vectorscope, settings.frame, *position);
+    if (settings.show.scope != ScopeMode::Vectorscope) return std::nullopt;
+    return LayOutShownScope(settings.show, settings.frame);
 }
 
 // The adapters leave the point on the skin position once they have written the balance into the sliders.

@@ -140,12 +140,6 @@ void PlaceWheelMarker(ScopeState& state, const RenderSettings& settings) {
     }
 }
 
-std::optional<ScopeLayout> LayoutOfScope(const PixelSettings& settings) {
-    const std::optional<BoxPosition> position = ResolveScopePosition(settings.show);
-    if (!position || settings.show.scope == ScopeMode::Off) return std::nullopt;
-    return LayOutScope(static_cast<BoxKind>(static_cast<int>(settings.show.scope) - 1), settings.frame, *position);
-}
-
 void AnalyzeScopesAndPicker(RenderSettings& settings, const ScopeLayout& layout, const FrameSampler& sampler) {
     const auto state = std::make_unique<ScopeState>(ScopeState{layout});
     AccumulateScope(*state, sampler.Proxy(), settings);
@@ -163,13 +157,13 @@ void AnalyzeScopesAndPicker(RenderSettings& settings, const ScopeLayout& layout,
 }  // namespace
 
 bool NeedsFrameAnalysis(const PixelSettings& settings) {
-    return !settings.frame.IsEmpty() &&
-           (settings.show.skinViewOn || settings.show.cameraRangeCheckOn || LayoutOfScope(settings));
+    return !settings.frame.IsEmpty() && (settings.show.skinViewOn || settings.show.cameraRangeCheckOn ||
+                                         LayOutShownScope(settings.show, settings.frame));
 }
 
 void AnalyzeFrame(RenderSettings& settings, const FrameSampler& sampler) {
     if (settings.show.skinViewOn) UnlessOutOfMemory([&] { AnalyzeSkin(settings, sampler); });
-    if (const std::optional<ScopeLayout> layout = LayoutOfScope(settings)) {
+    if (const std::optional<ScopeLayout> layout = LayOutShownScope(settings.show, settings.frame)) {
         UnlessOutOfMemory([&] { AnalyzeScopesAndPicker(settings, *layout, sampler); });
     }
     if (settings.show.cameraRangeCheckOn) {

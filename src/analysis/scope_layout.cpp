@@ -63,4 +63,10 @@ std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPositio
     return layout;
 }
 
+std::optional<ScopeLayout> LayOutShownScope(const ShowParams& show, FrameSize frame) {
+    const std::optional<BoxPosition> position = ResolveScopePosition(show);
+    if (!position || show.scope == ScopeMode::Off) return std::nullopt;
+    return LayOutScope(static_cast<BoxKind>(static_cast<int>(show.scope) - 1), frame, *position);
+}
+
 }  // namespace kornavale

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "diagnostics/overlay_image.h"
+#include "diagnostics/show.h"
 
 namespace kornavale {
 
@@ -39,5 +40,8 @@ struct ScopeLayout {
 
 // Nothing when the frame is too small.
 std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPosition position);
+
+// Of the scope that the user has chosen, if any.
+std::optional<ScopeLayout> LayOutShownScope(const ShowParams& show, FrameSize frame);
 
 }  // namespace kornavale

@@ -93,7 +93,7 @@ ShowParams ResolveShow(const HostParamArray& params, const ShowObstacles& obstac
     show.scopePositionChoice = params.Choice<BoxPosition>(Param::ScopePosition);
     show.showToneCurves = params.Checked(Param::ShowToneCurves);
     show.useSkinPicker = params.Checked(Param::UseSkinPicker);
-    show.handleIsWheel = params.Index(Param::Handle) == 1;
+    show.handleIsWheel = params.Choice<HandleRole>(Param::Handle) == HandleRole::BalanceWheel;
 
     ResolveDiagCode(show, item, obstacles);
     show.clipCheckOn = item == ShowItem::RangeCheck && !show.HasView();

@@ -1,6 +1,5 @@
 #include "files/param_linking.h"
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,7 +11,6 @@ namespace kornavale {
 namespace {
 
 constexpr int MANUAL_ITEM = 1;
-constexpr int BALANCE_WHEEL_INDEX = 1;
 
 constexpr Param FILM_LOOK_LINKED_IDS[] = {
     Param::Stock,
@@ -45,12 +43,10 @@ constexpr std::array VIGNETTE_MANUAL_IDS = {Param::VignetteStrength, Param::Vign
 constexpr std::array DIRT_MANUAL_IDS = {Param::DirtAmount, Param::DirtSize, Param::DarkSpeckShare,
                                         Param::ParticleOpacity, Param::DirtTint};
 
-bool IsAmong(Param param, std::span<const Param> list) { return std::ranges::count(list, param) > 0; }
-
 std::optional<Param> ModuleSwitchForParam(Param edited, const ParamAccessor& params) {
     if (IsAmong(edited, FILM_LOOK_LINKED_IDS)) return Param::FilmLook;
     if (IsAmong(edited, BALANCE_LINKED_IDS)) return Param::Balance;
-    if (edited == Param::Handle && params.Index(Param::Handle) == BALANCE_WHEEL_INDEX) return Param::Balance;
+    if (edited == Param::Handle && params.Choice<HandleRole>(edited) == HandleRole::BalanceWheel) return Param::Balance;
     return std::nullopt;
 }
 

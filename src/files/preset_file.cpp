@@ -47,7 +47,7 @@ constexpr Migration PRESET_MIGRATION_TABLE[] = {
 };
 
 bool BelongsInPreset(const ParamRow& row) {
-    return row.HasValue() && std::ranges::count(PresetExcludedIds, static_cast<Param>(row.diskId)) == 0;
+    return row.HasValue() && !IsAmong(static_cast<Param>(row.diskId), PresetExcludedIds);
 }
 
 std::optional<int> ParseHeader(std::string_view line) {

@@ -1,7 +1,9 @@
 // The one description of every parameter and group. Each host adapter defines its controls by walking it.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "params/param_ids.h"
@@ -37,6 +39,11 @@ extern const std::array<ParamRow, PARAM_ROW_COUNT> ParamTable;
 const ParamRow* FindParamRow(int diskId);
 
 const ParamRow& RowOf(Param param);
+
+inline bool IsAmong(Param param, std::span<const Param> list) { return std::ranges::count(list, param) > 0; }
+
+// The items of "Handle".
+enum class HandleRole { SkinPicker, BalanceWheel };
 
 int ChoiceCount(const ParamRow& row);
 

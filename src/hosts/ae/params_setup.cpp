@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string_view>
 
 #include "files/param_linking.h"
@@ -49,14 +48,10 @@ constexpr float CEILING_SLIDER_END = 10000;
 
 constexpr std::int32_t APPEND = -1;
 
-bool IsAmong(const ParamRow& row, std::span<const Param> params) {
-    return std::ranges::find(params, static_cast<Param>(row.diskId)) != params.end();
-}
-
-std::int16_t DecimalsOf(const ParamRow& row) {
-    if (IsAmong(row, NO_DECIMALS)) return 0;
-    if (IsAmong(row, ONE_DECIMAL)) return 1;
-    return IsAmong(row, THREE_DECIMALS) ? 3 : 2;
+std::int16_t DecimalsOf(Param param) {
+    if (IsAmong(param, NO_DECIMALS)) return 0;
+    if (IsAmong(param, ONE_DECIMAL)) return 1;
+    return IsAmong(param, THREE_DECIMALS) ? 3 : 2;
 }
 
 void DefineSlider(const ParamRow& row, ParamDef& record) {
@@ -70,7 +65,7 @@ void DefineSlider(const ParamRow& row, ParamDef& record) {
                      .sliderMinimum = minimum,
                      .sliderMaximum = &row == &RowOf(ManualCeiling) ? CEILING_SLIDER_END : maximum,
                      .defaultValue = defaultValue,
-                     .precision = DecimalsOf(row)};
+                     .precision = DecimalsOf(static_cast<Param>(row.diskId))};
 }
 
 void DefinePopup(const ParamRow& row, ParamDef& record) {
@@ -98,7 +93,8 @@ ParamDef Define(const ParamRow& row, int groupId) {
     ParamDef record = {};
     record.id = row.diskId;
     std::string_view(row.label).copy(record.name, sizeof record.name - 1);
-    if (IsAmong(row, SUPERVISED) || IsLinked(static_cast<Param>(row.diskId))) record.flags = SUPERVISE;
+    const auto param = static_cast<Param>(row.diskId);
+    if (IsAmong(param, SUPERVISED) || IsLinked(param)) record.flags = SUPERVISE;
     switch (row.kind) {
         case ParamKind::Float: DefineSlider(row, record); break;
         case ParamKind::Choice: DefinePopup(row, record); break;

@@ -9,7 +9,7 @@
 namespace kornavale::ae {
 namespace {
 
-constexpr int BALANCE_WHEEL_ITEM = 2;
+constexpr int BALANCE_WHEEL_ITEM = static_cast<int>(HandleRole::BalanceWheel) + 1;
 
 // Differences, in pixels and in percent, that are only rounding. Writing them back would feed the undo history.
 constexpr double SAME_SKIN_PIXEL = 0.5;

@@ -65,7 +65,7 @@ void DefineRow(ParamSet params, const ParamRow& row, const ParamRow* group) {
     properties.Set(property::LABEL, row.label);
     // OpenFX hosts drag the balance wheel through the overlay, so Handle has nothing to choose there.
     if (param == Param::Handle) properties.Set(property::ENABLED, 0);
-    if (std::ranges::count(HIDDEN_PARAMS, param) > 0) properties.Set(property::SECRET, 1);
+    if (IsAmong(param, HIDDEN_PARAMS)) properties.Set(property::SECRET, 1);
     if (group) properties.Set(property::PARENT, group->id);
     type.describe(properties, row);
 }

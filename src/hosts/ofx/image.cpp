@@ -1,8 +1,8 @@
 #include "hosts/ofx/image.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "hosts/common/frame_setup.h"
 #include "hosts/ofx/host.h"
 
 namespace kornavale::ofx {
@@ -40,11 +40,10 @@ bool Image::ReadLayout() {
 
     auto* bottomRow = static_cast<std::byte*>(image.Get(property::DATA));
     const std::ptrdiff_t rowBytes = image.Get(property::ROW_BYTES).value_or(0);
-    if (!bottomRow || bounds_.IsEmpty() || std::abs(rowBytes) / PixelBytes(FORMAT) < bounds_.Width()) return false;
-    frame_ = {.pixels = bottomRow + rowBytes * (bounds_.Height() - 1),
-              .rowBytes = -rowBytes,
-              .format = FORMAT,
-              .size = {bounds_.Width(), bounds_.Height()}};
+    const FrameSize size = {bounds_.Width(), bounds_.Height()};
+    if (!bottomRow || bounds_.IsEmpty() || !RowsHoldTheirPixels({bottomRow, rowBytes, FORMAT, size})) return false;
+    frame_ = {
+        .pixels = bottomRow + rowBytes * (bounds_.Height() - 1), .rowBytes = -rowBytes, .format = FORMAT, .size = size};
     return true;
 }
 
