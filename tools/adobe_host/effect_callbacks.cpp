@@ -56,9 +56,17 @@ struct EffectHost::Callbacks {
     }
 
     static Status CheckoutPixels(ae::EffectRef, int32_t id, ae::LayerDef** world) {
-        const Status status = host->ledger.Lend("checkout_layer_pixels " + to_string(id), "pixels " + to_string(id));
+        const std::string call = "checkout_layer_pixels " + to_string(id);
+        const auto promised = host->promisedFrames_.find(id);
+        // A host answers an id it never promised with an error, as it does any call it cannot serve.
+        if (promised == host->promisedFrames_.end()) {
+            static_cast<void>(host->ledger.Call(call + " never promised"));
+            return REFUSED;
+        }
+        const Status status = host->ledger.Lend(call, "pixels " + to_string(id));
         if (status != Status::Ok) return status;
-        *world = &(host->lentWorlds_[id] = host->Source(host->promisedFrames_.at(id), host->format).World());
+        const ae::PixelFormat layout = host->lentAs.value_or(host->format);
+        *world = &(host->lentWorlds_[id] = host->Source(promised->second, layout).World());
         return status;
     }
 

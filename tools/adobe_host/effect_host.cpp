@@ -97,7 +97,7 @@ Frame& EffectHost::Source(int frame, ae::PixelFormat wanted) {
 Status EffectHost::Render(Frame& output) {
     outputWorld_ = output.World();
     if (in.application != ae::Application::Premiere) return SmartRender(output);
-    params[ae::INPUT_LAYER].layer = Source(shot_.frame, format).World();
+    params[ae::INPUT_LAYER].layer = Source(shot_.frame, lentAs.value_or(format)).World();
     return Send(ae::Command::Render, nullptr, &outputWorld_);
 }
 
@@ -112,9 +112,9 @@ Status EffectHost::SmartRender(Frame& output) {
         const ae::SmartRenderInput input = {
             .outputRequest = request, .preRenderData = preRendered.preRenderData, .framework = framework};
         ae::SmartRenderExtra extra = {&input, &SMART_RENDER_CALLBACKS};
-        const bool onGpu = output.format == ae::PixelFormat::GpuBgraFloat;
+        const bool onGpu = preRendered.flags & ae::GPU_RENDER_POSSIBLE;
         status = Send(onGpu ? ae::Command::SmartRenderGpu : ae::Command::SmartRender, &extra);
-        if (onGpu) device->BringBack();
+        if (device) device->BringBack();
     }
     if (preRendered.preRenderData) preRendered.deletePreRenderData(preRendered.preRenderData);
     return status;

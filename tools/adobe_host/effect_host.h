@@ -27,7 +27,7 @@ public:
     std::set<Param> Edit(std::string_view word);
 
     Status Send(ae::Command command, void* extra = nullptr, ae::LayerDef* output = nullptr);
-    // Premiere's software render, or After Effects' two steps: on the GPU if the format is the GPU's.
+    // Premiere's software render, or After Effects' two steps: on the GPU if the pre-render offered it.
     Status Render(Frame& output);
     // The same for the whole frame; throws std::runtime_error when the render fails.
     Picture Render();
@@ -40,6 +40,8 @@ public:
     ae::OutData out = {};
     std::vector<ae::ParamDef> params;
     ae::PixelFormat format;
+    // The layout that layers are really lent in, when it is not `format`: Premiere sometimes lends 8-bit layers.
+    std::optional<ae::PixelFormat> lentAs;
     ae::GpuFramework framework = ae::GpuFramework::None;
     std::optional<Device> device;  // needed for frames in a GPU format
     std::function<Picture(FrameSize size, int frame)> footage = ChartFrame;
@@ -49,6 +51,8 @@ public:
     std::vector<ae::PixelFormat> offeredFormats;
     ae::PreRenderOutput preRendered = {};
 
+    static const ae::SmartRenderCallbacks SMART_RENDER_CALLBACKS;
+
 private:
     struct Callbacks;
 
@@ -57,7 +61,6 @@ private:
     Status SmartRender(Frame& output);
 
     static const ae::PreRenderCallbacks PRE_RENDER_CALLBACKS;
-    static const ae::SmartRenderCallbacks SMART_RENDER_CALLBACKS;
 
     Entry* entry_;
     Shot shot_;

@@ -14,6 +14,8 @@ Status RenderPremiere(const InData& in, ParamDef* const* params, const LayerDef*
     const HostFrame source = FrameOf(params[INPUT_LAYER]->layer, HostPixelFormat::BgraFloat);
     const HostFrame target = FrameOf(*output, HostPixelFormat::BgraFloat);
     if (!source || !target || source.size.IsEmpty() || source.size != target.size) return Status::UnusableFrame;
+    // Premiere may hand out a layer in 8 bits, whose rows are too short to be read as float.
+    if (!RowsHoldTheirPixels(source) || !RowsHoldTheirPixels(target)) return Status::UnusableFrame;
 
     RenderSettings settings;
     SetFrameTime(in, settings);

@@ -11,6 +11,9 @@ namespace kornavale::ae {
 namespace {
 
 // One smart render, and the worlds that it has checked out.
+// A host may lend a world in another depth than it names, with rows too short for the one named.
+bool HoldsItsPixels(const HostFrame& frame) { return frame && RowsHoldTheirPixels(frame); }
+
 class FrameRender {
 public:
     FrameRender(const InData& in, OutData& out, const SmartRenderExtra& extra, PreRenderData& data)
@@ -63,12 +66,14 @@ private:
 
     Status RenderHostWorlds() {
         const std::optional<HostPixelFormat> format = CpuFormatOf(format_);
-        if (!format || !input_->data || !output_->data) return Status::UnusableFrame;
-        CompleteSettingsForFrame(settings_, FrameOf(*input_, *format));
+        if (!format) return Status::UnusableFrame;
+        const HostFrame source = FrameOf(*input_, *format), output = FrameOf(*output_, *format);
+        if (!HoldsItsPixels(source) || !HoldsItsPixels(output)) return Status::UnusableFrame;
+        CompleteSettingsForFrame(settings_, source);
         for (int slot = 0; slot < MOST_NEIGHBOURS; ++slot) {
-            if (neighbours_[slot]) settings_.neighbours[slot] = FrameOf(*neighbours_[slot], *format);
+            const HostFrame neighbour = neighbours_[slot] ? FrameOf(*neighbours_[slot], *format) : HostFrame();
+            if (HoldsItsPixels(neighbour)) settings_.neighbours[slot] = neighbour;
         }
-        const HostFrame output = FrameOf(*output_, *format);
         // The host's iterate pairs the two worlds' pixels from their top left corners, which suits only a whole frame.
         if (!OutputIsWholeFrame()) return AnalyseAndRenderOnCpu(settings_, output, OutputRect());
         return AnalyseAndRenderOnCpu(settings_, output, OutputRect(), [&] {

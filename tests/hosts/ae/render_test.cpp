@@ -180,5 +180,27 @@ TEST(PremiereRender, WritesNothingUnlessBothFramesHaveOneSize) {
     }
 }
 
+TEST(AeRenders, RefuseALayerWhoseRowsAreTooShortForItsFormat) {
+    // An 8-bit layer handed over as float, as Premiere sometimes does: a quarter of the bytes that float would need.
+    for (const ae::Application application : {AfterEffects, Premiere}) {
+        for (const std::string& look : {POINT_LOOK, SPATIAL_LOOK}) {
+            OpenHost host(application, look);
+            host.lentAs = ae::PixelFormat::Argb8;
+            const Picture blank({64, 36});
+            Frame output(blank, host.format);
+            EXPECT_EQ(host.Render(output), Status::UnusableFrame) << look;
+            EXPECT_TRUE(output.ToPicture() == blank);
+            EXPECT_EQ(host.ledger.TakeDebts(), Debts());
+        }
+    }
+}
+
+TEST(AeTestHost, AnswersACheckoutItNeverPromisedWithAnError) {
+    const OpenHost host(AfterEffects, POINT_LOOK);
+    ae::LayerDef* world = nullptr;
+    EXPECT_EQ(EffectHost::SMART_RENDER_CALLBACKS.checkoutLayerPixels(nullptr, 101, &world), REFUSED);
+    EXPECT_EQ(world, nullptr);
+}
+
 }  // namespace
 }  // namespace kornavale::adobe_host

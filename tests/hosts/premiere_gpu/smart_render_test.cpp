@@ -7,6 +7,8 @@
 namespace kornavale::adobe_host {
 namespace {
 
+using enum ae::PixelFormat;
+
 // Whether the plug-in takes the device.
 bool OpenDevice(EffectHost& host, ae::GpuFramework framework) {
     const ae::GpuDeviceSetupInput input = {framework};
@@ -38,7 +40,11 @@ TEST(GpuSmartRender, RefusesWhatItCannotRenderAndGivesEverythingBack) {
         void (*spoil)(EffectHost&, Frame&);
         Status status;
     } cases[] = {
-        {"format", [](EffectHost& host, Frame&) { host.format = ae::PixelFormat::ArgbFloat; },
+        // Offered to the GPU at pre-render, the request comes as a GPU render whatever the worlds hold.
+        {"format",
+         [](EffectHost& host, Frame& output) {
+             output = Frame(Picture({32, 18}), host.format = ArgbFloat);
+         },
          Status::UnrecognisedFormat},
         {"DirectX", [](EffectHost& host, Frame&) { EXPECT_FALSE(OpenDevice(host, ae::GpuFramework::DirectX)); },
          Status::UnusableFrame},
