@@ -62,7 +62,7 @@ struct RenderParams {
     Ticks clipTime;
     Ticks sequenceTime;
     RenderQuality quality;
-    float downsampleX;  // 2 at half resolution
+    float downsampleX;  // 2 or 0.5 at half resolution
     float downsampleY;
     Gap<28, 48> gap0;
     Ticks ticksPerFrame;

@@ -8,8 +8,11 @@
 namespace kornavale::premiere {
 namespace {
 
+// Whether Premiere gives half resolution as 2 or as 0.5 is not known; either way it is the same shrink.
+float AsShrink(float factor) { return factor > 0 && factor < 1 ? 1 / factor : factor; }
+
 float ResolutionScaleFromDownsample(const RenderParams& request) {
-    const float shrink = request.downsampleX * request.downsampleY;
+    const float shrink = AsShrink(request.downsampleX) * AsShrink(request.downsampleY);
     return shrink > 1 ? 1 / std::sqrt(shrink) : 1;
 }
 

@@ -56,12 +56,17 @@ TEST(GpuFilter, DeclinesWithoutCudaOrASuiteThatItNeeds) {
     EXPECT_NO_THROW(sequence.filter.Render(GpuBgraFloat));
 }
 
+// Whether Premiere gives half resolution as 2 or as 0.5 is not known.
+constexpr float HALF_RESOLUTION[] = {2, 0.5};
+
 TEST(GpuFilter, AsksForNeighboursOnlyAtFullResolution) {
     Sequence sequence(TEMPORAL_LOOK);
     ASSERT_EQ(sequence.filter.CreateInstance(), Result::Ok);
     EXPECT_EQ(sequence.filter.Dependencies(), (std::vector{6, 8, 5, 9}));
-    sequence.filter.request.downsampleX = 2;
-    EXPECT_TRUE(sequence.filter.Dependencies().empty());
+    for (const float half : HALF_RESOLUTION) {
+        sequence.filter.request.downsampleX = half;
+        EXPECT_TRUE(sequence.filter.Dependencies().empty()) << half;
+    }
     sequence.filter.request.downsampleX = 1;
     sequence.effect.Set("p406=0");
     EXPECT_TRUE(sequence.filter.Dependencies().empty());
@@ -70,6 +75,15 @@ TEST(GpuFilter, AsksForNeighboursOnlyAtFullResolution) {
 TEST(GpuFilter, MatchesThePictureTableInFloat) {
     for (const char* name : {"colour/stock-03", "texture/flicker-2", "denoise/spatial-half-scale"}) {
         EXPECT_TRUE(MatchesExpected(PictureCase(name), Sequence(PictureCase(name)).filter.Render(GpuBgraFloat)));
+    }
+}
+
+TEST(GpuFilter, RendersAtHalfScaleWhicheverWayHalfResolutionIsGiven) {
+    const Shot& halfScale = PictureCase("denoise/spatial-half-scale");
+    for (const float half : HALF_RESOLUTION) {
+        Sequence sequence(halfScale);
+        sequence.filter.request.downsampleX = sequence.filter.request.downsampleY = half;
+        EXPECT_TRUE(MatchesExpected(halfScale, sequence.filter.Render(GpuBgraFloat))) << half;
     }
 }
 
