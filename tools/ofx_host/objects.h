@@ -46,6 +46,7 @@ struct Clip {
 struct Effect {
     Properties properties;
     std::map<std::string, Parameter, std::less<>> parameters;
+    std::vector<std::string> definitionOrder;  // of the parameters, which a host may lay out in that order
     std::map<std::string, Clip, std::less<>> clips;
     Instance* instance = nullptr;  // null in a descriptor, like those of its parameters and clips
 };

@@ -140,8 +140,11 @@ OfxStatus Record(const void* effect, std::string event) {
 }
 
 OfxStatus DefineParameter(ParamSetHandle set, const char* type, const char* name, PropertyHandle* properties) {
-    const auto [place, isNew] = Behind<Effect>(set).parameters.emplace(name, Parameter{name, type});
-    return isNew ? HandOut(place->second.properties, properties) : OfxStatus::Failed;
+    Effect& effect = Behind<Effect>(set);
+    const auto [place, isNew] = effect.parameters.emplace(name, Parameter{name, type});
+    if (!isNew) return OfxStatus::Failed;
+    effect.definitionOrder.push_back(name);
+    return HandOut(place->second.properties, properties);
 }
 
 OfxStatus FindParameter(ParamSetHandle set, const char* name, ParamHandle* parameter, PropertyHandle* properties) {
