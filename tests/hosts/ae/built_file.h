@@ -19,6 +19,9 @@ inline const SharedLibrary& OfxFile() {
     return file;
 }
 
+// A result by the number that the host reads, so that a test fails if a number changes.
+constexpr Status Code(std::int32_t number) { return static_cast<Status>(number); }
+
 inline EffectHost::Entry* EffectIn(const SharedLibrary& file) { return file.Find<EffectHost::Entry>("EffectMain"); }
 
 // With a shot open, and nothing in the ledger.

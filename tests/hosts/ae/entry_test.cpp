@@ -7,6 +7,9 @@
 namespace kornavale::adobe_host {
 namespace {
 
+// Memory that runs out inside the loaded file is the one result that no test here can bring about.
+static_assert(Status::OutOfMemory == Code(4));
+
 TEST(AeEntry, BothFilesRegisterTheEffectAndAskForTheDiscreteGpu) {
     const ae::RegisterEffect note = [](void* token, const char* name, const char* matchName, const char* category,
                                        const char* entry, int kind, int major, int minor, int reserved, const char*) {
@@ -40,7 +43,7 @@ TEST(AeEntry, OffersPremiereFloatAlone) {
 
 TEST(AeEntry, ReportsAMissingSuite) {
     const EffectHost host(EffectIn(AexFile()), Premiere, {{"acquire PF Pixel Format Suite"}});
-    EXPECT_EQ(host.setupStatus, Status::MissingSuite);
+    EXPECT_EQ(host.setupStatus, Code(13));
     EXPECT_EQ(host.out.flags, 0x02000102u);
     EXPECT_STREQ(host.out.message, "Not able to acquire AEFX Suite.");
 }
@@ -56,7 +59,7 @@ TEST(AeEntry, FillsTheAboutMessageAndNoMore) {
 
 TEST(AeEntry, IgnoresOtherCommands) {
     for (const int command : {-1, 2, 5, 10, 12, 14, 25, 34}) {
-        EXPECT_EQ(EffectIn(AexFile())(ae::Command{command}, nullptr, nullptr, nullptr, nullptr, nullptr), Status::Ok);
+        EXPECT_EQ(EffectIn(AexFile())(ae::Command{command}, nullptr, nullptr, nullptr, nullptr, nullptr), Code(0));
     }
 }
 

@@ -107,7 +107,7 @@ TEST(SmartRender, DraftsWithoutHighQuality) {
 }
 
 Status StatusWhenRefused(const std::string& call) {
-    if (call.starts_with("acquire")) return Status::MissingSuite;
+    if (call.starts_with("acquire")) return Code(13);
     const bool fetchesNeighbour = call.starts_with("checkout_layer") && call.find(" 10") != call.npos;
     return fetchesNeighbour || call.starts_with("release") ? Status::Ok : REFUSED;
 }
@@ -132,12 +132,12 @@ TEST(SmartRender, RefusesWhatItCannotRender) {
     OpenHost host(AfterEffects, POINT_LOOK);
     host.format = ae::PixelFormat::BgraFloat;
     Frame output(Picture({64, 36}), host.format);
-    EXPECT_EQ(host.Render(output), Status::UnusableFrame);
+    EXPECT_EQ(host.Render(output), Code(516));
     EXPECT_EQ(host.ledger.TakeDebts(), Debts());
 
     const ae::SmartRenderInput withoutPreRenderData = {};
     ae::SmartRenderExtra extra = {&withoutPreRenderData};
-    EXPECT_EQ(host.Send(ae::Command::SmartRender, &extra), Status::InternalFailure);
+    EXPECT_EQ(host.Send(ae::Command::SmartRender, &extra), Code(512));
 }
 
 TEST(AeRenders, LeaveTheFloatModeAsItWas) {
@@ -175,7 +175,7 @@ TEST(PremiereRender, WritesNothingUnlessBothFramesHaveOneSize) {
     for (const FrameSize size : {FrameSize{65, 36}, FrameSize{64, 35}, FrameSize{0, 0}}) {
         const Picture blank(size);
         Frame output(blank, host.format);
-        EXPECT_EQ(host.Render(output), Status::UnusableFrame);
+        EXPECT_EQ(host.Render(output), Code(516));
         EXPECT_TRUE(output.ToPicture() == blank);
     }
 }
@@ -188,7 +188,7 @@ TEST(AeRenders, RefuseALayerWhoseRowsAreTooShortForItsFormat) {
             host.lentAs = ae::PixelFormat::Argb8;
             const Picture blank({64, 36});
             Frame output(blank, host.format);
-            EXPECT_EQ(host.Render(output), Status::UnusableFrame) << look;
+            EXPECT_EQ(host.Render(output), Code(516)) << look;
             EXPECT_TRUE(output.ToPicture() == blank);
             EXPECT_EQ(host.ledger.TakeDebts(), Debts());
         }

@@ -16,6 +16,9 @@ using premiere::Result;
 
 constexpr char TEMPORAL_LOOK[] = "size=32x18 p233=1 p407=2";
 
+// By the number that Premiere reads.
+constexpr Result FAILED{0x80000000};
+
 FilterHost::Entry* FilterEntry() { return AexFile().Find<FilterHost::Entry>("xGPUFilterEntry"); }
 
 struct Sequence {
@@ -31,7 +34,7 @@ TEST(GpuFilter, IsTheOnlyOneInTheFile) {
         int index;
         Result result;
         int indexAfter;
-    } cases[] = {{0, Result::Ok, 0}, {-1, Result::Ok, 0}, {1, Result::InvalidArguments, 1}};
+    } cases[] = {{0, Result::Ok, 0}, {-1, Result::Ok, 0}, {1, Result{0x80000001}, 1}};
     for (auto [index, result, indexAfter] : cases) {
         premiere::FilterFunctions functions = {};
         premiere::FilterInfo info = {};
@@ -46,11 +49,11 @@ TEST(GpuFilter, DeclinesWithoutCudaOrASuiteThatItNeeds) {
                              "acquire MediaCore Video Segment Suite", "get_device_info"}) {
         Sequence sequence("");
         sequence.effect.ledger.refusals.calls = {call};
-        EXPECT_EQ(sequence.filter.CreateInstance(), Result::Failed) << call;
+        EXPECT_EQ(sequence.filter.CreateInstance(), FAILED) << call;
     }
     Sequence sequence("size=8x8");
     sequence.filter.framework = premiere::DeviceFramework::OpenCl;
-    EXPECT_EQ(sequence.filter.CreateInstance(), Result::Failed);
+    EXPECT_EQ(sequence.filter.CreateInstance(), FAILED);
     sequence.filter.framework = premiere::DeviceFramework::Cuda;
     sequence.effect.ledger.refusals.calls = {"acquire Premiere Time Suite", "acquire Color Management Suite"};
     EXPECT_NO_THROW(sequence.filter.Render(GpuBgraFloat));
@@ -128,10 +131,10 @@ TEST(GpuFilter, FailsOnAFrameThatItCannotUse) {
     ASSERT_EQ(sequence.filter.CreateInstance(), Result::Ok);
     Frame good = sequence.effect.Source(7, GpuBgraHalf), oddRows = good, onCpu(good.ToPicture(), BgraFloat);
     oddRows.rowBytes -= 4;
-    for (Frame* bad : {&oddRows, &onCpu}) EXPECT_EQ(sequence.filter.Render(*bad, {}), Result::Failed);
+    for (Frame* bad : {&oddRows, &onCpu}) EXPECT_EQ(sequence.filter.Render(*bad, {}), FAILED);
     for (const char* call : {"get_device_pixels", "get_pixel_format", "get_bounds", "get_row_bytes"}) {
         sequence.effect.ledger.refusals.calls = {call};
-        EXPECT_EQ(sequence.filter.Render(good, {}), Result::Failed) << call;
+        EXPECT_EQ(sequence.filter.Render(good, {}), FAILED) << call;
     }
 }
 

@@ -45,14 +45,14 @@ TEST(GpuSmartRender, RefusesWhatItCannotRenderAndGivesEverythingBack) {
          [](EffectHost& host, Frame& output) {
              output = Frame(Picture({32, 18}), host.format = ArgbFloat);
          },
-         Status::UnrecognisedFormat},
+         Code(514)},
         {"DirectX", [](EffectHost& host, Frame&) { EXPECT_FALSE(OpenDevice(host, ae::GpuFramework::DirectX)); },
-         Status::UnusableFrame},
-        {"origin", [](EffectHost& host, Frame&) { host.in.outputOriginY = 10; }, Status::UnusableFrame},
-        {"size", [](EffectHost&, Frame& output) { --output.size.height; }, Status::UnusableFrame},
-        {"row bytes", [](EffectHost&, Frame& output) { output.rowBytes -= 4; }, Status::UnusableFrame},
+         Code(516)},
+        {"origin", [](EffectHost& host, Frame&) { host.in.outputOriginY = 10; }, Code(516)},
+        {"size", [](EffectHost&, Frame& output) { --output.size.height; }, Code(516)},
+        {"row bytes", [](EffectHost&, Frame& output) { output.rowBytes -= 4; }, Code(516)},
         {"suite", [](EffectHost& host, Frame&) { host.ledger.refusals.calls = {"acquire PF GPU Device Suite"}; },
-         Status::MissingSuite},
+         Code(13)},
         {"pixels", [](EffectHost& host, Frame&) { host.ledger.refusals.calls = {"get_gpu_world_data"}; }, REFUSED},
     };
     for (const auto& [name, spoil, status] : cases) {
