@@ -29,15 +29,19 @@ function(kornavale_use_module program module macro)
     target_compile_definitions(${program} PRIVATE ${macro}="$<TARGET_FILE:${module}>")
 endfunction()
 
-# Adds the resource by which After Effects finds an effect. Its help address is a length byte, here in octal, the text,
-# and zeros up to a multiple of four bytes.
-function(kornavale_add_property_list target template)
+# Writes the source of the resource by which After Effects finds an effect. Its help address is a length byte, here in
+# octal, the text, and zeros up to a multiple of four bytes.
+function(kornavale_configure_property_list template rc_file)
     string(LENGTH "${KORNAVALE_HELP_ADDRESS}" length)
     math(EXPR address_length "${length} / 64 * 100 + ${length} / 8 % 8 * 10 + ${length} % 8")
     math(EXPR address_bytes "${length} / 4 * 4 + 4")
     math(EXPR zeros "${address_bytes} - ${length} - 1")
     string(REPEAT "\\0" ${zeros} address_padding)
-    configure_file(${template} ${target}.rc @ONLY)
+    configure_file(${template} ${rc_file} @ONLY)
+endfunction()
+
+function(kornavale_add_property_list target template)
+    kornavale_configure_property_list(${template} ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
 endfunction()
 
