@@ -14,10 +14,11 @@ struct MovingStage {
     Param amount;
 };
 
+// Dye clouds are drawn from the grain's seed.
 constexpr MovingStage MOVING_STAGES[] = {
-    {Grain, AnimateGrain, GrainAmount}, {DyeCloud, AnimateGrain, DyeCloudAmount},  // the clouds are drawn from the
-                                                                                   // grain's seed
-    {Dirt, AnimateDirt, DirtStrength},  {Flicker, AnimateFlicker, FlickerAmount}, {GateWeave, GateWeave, WeaveAmount},
+    {Grain, AnimateGrain, GrainAmount},  {DyeCloud, AnimateGrain, DyeCloudAmount},
+    {Dirt, AnimateDirt, DirtStrength},   {Flicker, AnimateFlicker, FlickerAmount},
+    {GateWeave, GateWeave, WeaveAmount},
 };
 
 bool Moves(const HostParamArray& params, const MovingStage& stage) {
