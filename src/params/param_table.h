@@ -42,6 +42,17 @@ const ParamRow& RowOf(Param param);
 
 inline bool IsAmong(Param param, std::span<const Param> list) { return std::ranges::count(list, param) > 0; }
 
+// How many decimals a slider shows.
+int SliderDecimals(Param param);
+
+// How a host that nudges a slider by a step shows it: the step is the last decimal shown, and a slider that would
+// cross its whole range in fewer than ten steps shows one more.
+struct SliderNudge {
+    int decimals;
+    double step;
+};
+SliderNudge NudgeOf(const ParamRow& slider);
+
 // The items of "Handle".
 enum class HandleRole { SkinPicker, BalanceWheel };
 

@@ -37,6 +37,30 @@ TEST(ParamTable, SplitsChoiceLists) {
     EXPECT_EQ(ChoiceLabel(camera, 22), "");
 }
 
+TEST(ParamTable, NudgesEachSliderByItsLastDecimalInTenStepsAtLeast) {
+    const struct {
+        Param param;
+        int decimals;
+        int nudgedDecimals;
+        double step;
+    } cases[] = {
+        {Param::ManualCeiling, 0, 0, 1},     {Param::Temperature, 1, 1, 0.1}, {Param::Exposure, 2, 2, 0.01},
+        {Param::ContrastPivot, 3, 3, 0.001}, {Param::CoarseHold, 0, 1, 0.1},  // 1 to 4 frames
+    };
+    for (const auto& [param, decimals, nudgedDecimals, step] : cases) {
+        EXPECT_EQ(SliderDecimals(param), decimals) << RowOf(param).id;
+        const SliderNudge nudge = NudgeOf(RowOf(param));
+        EXPECT_EQ(nudge.decimals, nudgedDecimals) << RowOf(param).id;
+        EXPECT_EQ(nudge.step, step) << RowOf(param).id;
+    }
+    for (const ParamRow& row : ParamTable) {
+        if (row.kind != ParamKind::Float) continue;
+        const SliderNudge nudge = NudgeOf(row);
+        EXPECT_LE(nudge.step * 10, row.maximum - row.minimum) << row.id;
+        EXPECT_GE(nudge.decimals, SliderDecimals(static_cast<Param>(row.diskId))) << row.id;
+    }
+}
+
 TEST(HostParamArray, KeepsHostileValuesInRange) {
     constexpr double INFINITE = std::numeric_limits<double>::infinity();
     const struct {

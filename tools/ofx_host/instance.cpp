@@ -43,6 +43,7 @@ Instance::Instance(const Host& host, const Shot& shot, Footage footage)
     for (auto& [name, clip] : effect.clips) {
         clip.instance = this;
         clip.properties["OfxImageEffectPropFrameRate"] = {shot.frameRate};
+        clip.properties["OfxImagePropPixelAspectRatio"] = {1.0};
     }
     for (auto& [name, parameter] : effect.parameters) {
         parameter.instance = this;
@@ -56,6 +57,17 @@ Instance::~Instance() { Send("OfxActionDestroyInstance"); }
 
 OfxStatus Instance::Send(const char* action, Properties inArgs, Properties* outArgs) {
     return host_.Send(action, &effect, std::move(inArgs), outArgs);
+}
+
+Properties Instance::ClipPreferences() {
+    Properties answer = {{"OfxImageEffectFrameVarying", {0}}, {"OfxImageEffectPropFrameRate", {shot_.frameRate}}};
+    if (Send("OfxImageEffectActionGetClipPreferences", {}, &answer) != OfxStatus::Ok) return {};
+    return answer;
+}
+
+void Instance::SetPixelAspect(double aspect) {
+    effect.clips.at("Source").properties["OfxImagePropPixelAspectRatio"] = {aspect};
+    region.x2 = region.x1 + shot_.size.width * aspect / shot_.renderScale;
 }
 
 double Instance::Get(Param param, int component) const {

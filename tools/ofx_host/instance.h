@@ -33,6 +33,12 @@ public:
 
     OfxStatus Send(const char* action, Properties inArgs = {}, Properties* outArgs = nullptr);
 
+    // What the plug-in answers a host that asks before it renders, with the host's defaults where it says nothing.
+    Properties ClipPreferences();
+
+    // Of the Source's pixels, which widens its region of definition.
+    void SetPixelAspect(double aspect);
+
     // Drawn on first use, and kept.
     Picture& Source(int frame);
 
@@ -49,6 +55,7 @@ public:
     std::vector<std::string> events;
 
     double Time() const { return shot_.frame; }
+    double RenderScale() const { return shot_.renderScale; }
 
 private:
     void Assign(const ParamValue& value);

@@ -22,6 +22,7 @@ Overlay::~Overlay() { entry_("OfxActionDestroyInstance", &interact, nullptr, nul
 OfxStatus Overlay::Send(const char* action, ofx::CanonicalPoint pen) {
     Properties arguments = {{"OfxPropTime", {instance_.Time()}},
                             {"OfxInteractPropPixelScale", {pixelScale, pixelScale}},
+                            {"OfxImageEffectPropRenderScale", {instance_.RenderScale(), instance_.RenderScale()}},
                             {"OfxInteractPropPenPosition", {pen.x, pen.y}}};
     return entry_(action, &interact, HandleOf(&arguments), nullptr);
 }

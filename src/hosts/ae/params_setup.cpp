@@ -25,20 +25,6 @@ constexpr GroupId GROUP_IDS[] = {
     {"gFade", 378},      {"gFlicker", 380},   {"gClarity", 184},   {"gPresetIO", 441},
 };
 
-// Every other slider shows two.
-constexpr Param NO_DECIMALS[] = {ManualCeiling, LutIdA,   LutIdB,  WeaveCycle,  GrainSeed,
-                                 CoarseHold,    DirtSeed, FadeAge, FlickerSeed, LocalContrastRadius};
-constexpr Param ONE_DECIMAL[] = {
-    MasterStrength,  SkinXPercent,   SkinYPercent,     SkinHueWidth,        Temperature,       Tint,
-    StockStrength,   PrintStrength,  GrainAmount,      HalationAmount,      ShadowWarmth,      HighlightWarmth,
-    NoiseLevel,      ShadowLift,     HighlightDesat,   HighlightDesatStart, ShadowDensityTrim, RedShadowTrim,
-    GreenShadowTrim, BlueShadowTrim, RedHighlightTrim, GreenHighlightTrim,  BlueHighlightTrim, GrainSize,
-    GrainCrispness,  HalationFog,    SharpenRadius,    AdjacencyAmount,     AdjacencyRadius,   EdgeThreshold,
-    CyanSize,        MagentaSize,    YellowSize,       DirtAmount,          DarkSpeckShare,    BaseYellowing,
-    FlickerSpeed,    DropoutChance,  EdgeTolerance,    ShadowReach,         HighlightReach,    LutMix};
-constexpr Param THREE_DECIMALS[] = {WeaveAmount,       ContrastPivot,    HaloTailAmount,  HaloGrowth,     HaloTailShape,
-                                    SoftnessTailShape, HighlightScatter, AdjacencyManual, CrossColorEdges};
-
 // The host reports an edit only of these, which follow the sample point or are actions, and of the linked controls.
 constexpr Param SUPERVISED[] = {SkinXPercent, SkinYPercent, SamplePoint, ReseedDirt, SavePreset,
                                 LoadPreset,   ExportStill,  LoadLut,     ExportLut};
@@ -47,12 +33,6 @@ constexpr Param SUPERVISED[] = {SkinXPercent, SkinYPercent, SamplePoint, ReseedD
 constexpr float CEILING_SLIDER_END = 10000;
 
 constexpr std::int32_t APPEND = -1;
-
-std::int16_t DecimalsOf(Param param) {
-    if (IsAmong(param, NO_DECIMALS)) return 0;
-    if (IsAmong(param, ONE_DECIMAL)) return 1;
-    return IsAmong(param, THREE_DECIMALS) ? 3 : 2;
-}
 
 void DefineSlider(const ParamRow& row, ParamDef& record) {
     const auto minimum = static_cast<float>(row.minimum);
@@ -65,7 +45,7 @@ void DefineSlider(const ParamRow& row, ParamDef& record) {
                      .sliderMinimum = minimum,
                      .sliderMaximum = &row == &RowOf(ManualCeiling) ? CEILING_SLIDER_END : maximum,
                      .defaultValue = defaultValue,
-                     .precision = DecimalsOf(static_cast<Param>(row.diskId))};
+                     .precision = static_cast<std::int16_t>(SliderDecimals(static_cast<Param>(row.diskId)))};
 }
 
 void DefinePopup(const ParamRow& row, ParamDef& record) {

@@ -7,6 +7,7 @@
 #include "hosts/ofx/host.h"
 #include "hosts/ofx/overlay.h"
 #include "render/gpu/render_gpu.h"
+#include "settings/frame_varying.h"
 
 namespace kornavale::ofx {
 namespace {
@@ -20,6 +21,9 @@ void DescribeSlider(PropertySet slider, const ParamRow& row) {
     slider.Set(property::DISPLAY_MINIMUM, row.minimum);
     slider.Set(property::MAXIMUM, row.maximum);
     slider.Set(property::DISPLAY_MAXIMUM, row.maximum);
+    const SliderNudge nudge = NudgeOf(row);
+    slider.Set(property::INCREMENT, nudge.step);
+    slider.Set(property::DIGITS, nudge.decimals);
 }
 
 void DescribeCheckbox(PropertySet checkbox, const ParamRow& row) {
@@ -83,10 +87,11 @@ void WalkTable(const Visit& visit) {
 void DefinePage(ParamSet params) {
     const PropertySet page = params.Define("OfxParamTypePage", "pMain");
     page.Set(property::LABEL, PRODUCT_NAME);
+    // Groups may not be children of a page, so a host that lays out by page finds each control here.
     int children = 0;
-    WalkTable([&](const ParamRow& row, const ParamRow* group) {
-        if (!group) page.Set(property::PAGE_CHILD, row.id, children++);
-    });
+    for (const ParamRow& row : ParamTable) {
+        if (row.HasValue()) page.Set(property::PAGE_CHILD, row.id, children++);
+    }
 }
 
 bool HostDrawsOverlays() {
@@ -109,6 +114,9 @@ OfxStatus DescribeAction(Effect descriptor) {
     effect.Set(property::THREAD_SAFETY, "OfxImageEffectRenderFullySafe");
     effect.Set(property::TEMPORAL_ACCESS, 1);
     effect.Set(property::SUPPORTS_CUDA, IsCudaRenderSupported() ? "true" : "false");
+    int slave = 0;
+    for (const Param param : FrameVaryingControls())
+        effect.Set(property::CLIP_PREFERENCES_SLAVES, RowOf(param).id, slave++);
     if (HostDrawsOverlays()) effect.Set(property::OVERLAY_ENTRY, reinterpret_cast<void*>(OverlayInteractEntry));
     return OfxStatus::Ok;
 }

@@ -21,6 +21,7 @@ OfxStatus EffectAction(std::string_view action, Effect effect, PropertySet inArg
     if (action == "OfxActionDescribe") return DescribeAction(effect);
     if (action == "OfxImageEffectActionDescribeInContext") return DescribeInContextAction(effect);
     if (action == "OfxImageEffectActionRender") return RenderAction(effect, inArgs);
+    if (action == "OfxImageEffectActionGetClipPreferences") return GetClipPreferencesAction(effect, outArgs);
     if (action == "OfxImageEffectActionGetFramesNeeded") return GetFramesNeededAction(effect, inArgs, outArgs);
     if (action == "OfxActionInstanceChanged") return InstanceChangedAction(effect, inArgs);
     if (action == "OfxActionCreateInstance") {

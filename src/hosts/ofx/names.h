@@ -30,6 +30,8 @@ inline constexpr TextProperty THREAD_SAFETY = {"OfxImageEffectPluginRenderThread
 inline constexpr Property<int> TEMPORAL_ACCESS = {"OfxImageEffectPropTemporalClipAccess"};
 inline constexpr Property<double> FRAME_RATE = {"OfxImageEffectPropFrameRate"};
 inline constexpr TextProperty COLOURSPACE = {"OfxImageClipPropColourspace"};
+inline constexpr Property<double> PIXEL_ASPECT = {"OfxImagePropPixelAspectRatio"};
+inline constexpr TextProperty CLIP_PREFERENCES_SLAVES = {"OfxImageEffectPropClipPreferencesSlaveParam"};
 
 // Of parameters
 inline constexpr TextProperty PARENT = {"OfxParamPropParent"};
@@ -43,6 +45,8 @@ inline constexpr Property<double> MINIMUM = {"OfxParamPropMin"};
 inline constexpr Property<double> MAXIMUM = {"OfxParamPropMax"};
 inline constexpr Property<double> DISPLAY_MINIMUM = {"OfxParamPropDisplayMin"};
 inline constexpr Property<double> DISPLAY_MAXIMUM = {"OfxParamPropDisplayMax"};
+inline constexpr Property<double> INCREMENT = {"OfxParamPropIncrement"};
+inline constexpr Property<int> DIGITS = {"OfxParamPropDigits"};
 inline constexpr TextProperty CHOICE_OPTION = {"OfxParamPropChoiceOption"};
 inline constexpr TextProperty DOUBLE_TYPE = {"OfxParamPropDoubleType"};
 inline constexpr TextProperty DEFAULT_COORDINATES = {"OfxParamPropDefaultCoordinateSystem"};
@@ -64,6 +68,7 @@ inline constexpr Property<int> DRAFT = {"OfxImageEffectPropRenderQualityDraft"};
 inline constexpr TextProperty THUMBNAIL_TEXT = {"OfxImageEffectPropThumbnailRender"};
 inline constexpr Property<int> THUMBNAIL_INTEGER = {THUMBNAIL_TEXT.name};
 inline constexpr Property<std::array<double, 2>> SOURCE_FRAME_RANGE = {"OfxImageClipPropFrameRange_Source"};
+inline constexpr Property<int> FRAME_VARYING = {"OfxImageEffectFrameVarying"};
 
 // Of the overlay
 inline constexpr Property<int> SUPPORTS_OVERLAYS = {"OfxImageEffectPropSupportsOverlays"};

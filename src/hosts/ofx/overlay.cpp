@@ -39,7 +39,7 @@ public:
     bool Draw() const {
         if (!inArgs_) return false;
         OverlayScene scene = {ScreenPixel()};
-        const std::unique_ptr<BalanceWheel> wheel = BalanceWheel::Shown(effect_, time_);
+        const std::unique_ptr<BalanceWheel> wheel = BalanceWheel::Shown(effect_, time_, RenderScale());
         if (const std::optional<CanonicalPoint> centre = wheel ? wheel->HandleCentre() : std::nullopt) {
             scene.wheel = {*centre, OwnsDrag() && CurrentDrag()->wheel};
         }
@@ -54,7 +54,7 @@ public:
         if (!pen || !effect_.Params()) return false;
         std::unique_ptr<BalanceWheel> wheel;
         if (!IsOnSamplePoint(*pen)) {
-            wheel = BalanceWheel::Shown(effect_, time_);
+            wheel = BalanceWheel::Shown(effect_, time_, RenderScale());
             if (!wheel || !wheel->BoxContains(*pen)) return false;
         }
         CurrentDrag().emplace(handle_, effect_.Params(), std::move(wheel));  // ends an earlier drag first
@@ -93,6 +93,11 @@ private:
         const auto position = inArgs_.Get(property::PEN_POSITION);
         if (!position || !std::isfinite((*position)[0] + (*position)[1])) return std::nullopt;
         return CanonicalPoint{(*position)[0], (*position)[1]};
+    }
+
+    // Of the picture in the viewer, which may be a proxy.
+    std::array<double, 2> RenderScale() const {
+        return inArgs_.Get(property::RENDER_SCALE).value_or(std::array{1.0, 1.0});
     }
 
     CanonicalPoint ScreenPixel() const {

@@ -1,5 +1,7 @@
 #include "hosts/ofx/overlay_controls.h"
 
+#include <cmath>
+
 #include "analysis/balance_wheel.h"
 #include "hosts/common/host_numbers.h"
 #include "hosts/ofx/host.h"
@@ -21,11 +23,33 @@ std::optional<CanonicalRect> UnitOfPoints(Effect instance, double time) {
     return HostPointContract() == PointContract::Fraction ? SourceRegion(instance, time) : CanonicalRect{0, 0, 1, 1};
 }
 
-PixelPoint InFrame(CanonicalPoint point, const CanonicalRect& region) {
-    return {point.x - region.x1, region.y2 - point.y};
-}
+double OrOne(std::optional<double> factor) { return factor && *factor > 0 && std::isfinite(*factor) ? *factor : 1; }
 
 }  // namespace
+
+std::optional<FramePixels> FramePixels::Of(Effect instance, double time, std::array<double, 2> renderScale) {
+    const Clip source = instance.FindClip(SOURCE_CLIP);
+    const std::optional<CanonicalRect> region = SourceRegion(instance, time);
+    if (!region) return std::nullopt;
+    FramePixels pixels;
+    pixels.region_ = *region;
+    pixels.acrossPerUnit_ = OrOne(renderScale[0]) / OrOne(source.properties.Get(property::PIXEL_ASPECT));
+    pixels.downPerUnit_ = OrOne(renderScale[1]);
+    return pixels;
+}
+
+FrameSize FramePixels::Size() const {
+    const PixelPoint corner = InFrame({region_.x2, region_.y1});
+    return {NearestInteger(corner.x), NearestInteger(corner.y)};
+}
+
+PixelPoint FramePixels::InFrame(CanonicalPoint point) const {
+    return {(point.x - region_.x1) * acrossPerUnit_, (region_.y2 - point.y) * downPerUnit_};
+}
+
+CanonicalPoint FramePixels::InViewer(PixelPoint pixel) const {
+    return {region_.x1 + pixel.x / acrossPerUnit_, region_.y2 - pixel.y / downPerUnit_};
+}
 
 std::optional<CanonicalPoint> ShownSamplePoint(Effect instance, double time) {
     if (instance.Params().Get(Param::UseSkinPicker, time) == 0) return std::nullopt;
@@ -42,17 +66,14 @@ void SetSamplePointFromPen(Effect instance, double time, CanonicalPoint pen) {
     }
 }
 
-std::unique_ptr<BalanceWheel> BalanceWheel::Shown(Effect instance, double time) {
-    const std::optional<CanonicalRect> region = SourceRegion(instance, time);
-    if (!region) return nullptr;
-    const double width = region->x2 - region->x1;
-    const double height = region->y2 - region->y1;
-    if (width > LONGEST_SIDE || height > LONGEST_SIDE) return nullptr;
+std::unique_ptr<BalanceWheel> BalanceWheel::Shown(Effect instance, double time, std::array<double, 2> renderScale) {
+    const std::optional<FramePixels> pixels = FramePixels::Of(instance, time, renderScale);
+    if (!pixels) return nullptr;
+    const FrameSize size = pixels->Size();
+    if (size.width > LONGEST_SIDE || size.height > LONGEST_SIDE) return nullptr;
 
-    auto wheel = std::make_unique<BalanceWheel>();
-    wheel->region_ = *region;
+    std::unique_ptr<BalanceWheel> wheel(new BalanceWheel(*pixels));
     // Not finalised: the handle shows the sliders' balance, which is what a drag writes.
-    const FrameSize size = {NearestInteger(width), NearestInteger(height)};
     BuildSettingsFromHostParams(instance, time, false, size, wheel->settings_);
     wheel->settings_.frame = size;
     const std::optional<Rect> box = WheelBox(wheel->settings_);
@@ -64,16 +85,16 @@ std::unique_ptr<BalanceWheel> BalanceWheel::Shown(Effect instance, double time) 
 std::optional<CanonicalPoint> BalanceWheel::HandleCentre() const {
     const std::optional<PixelPoint> handle = WheelHandlePixel(settings_);
     if (!handle) return std::nullopt;
-    return CanonicalPoint{region_.x1 + handle->x, region_.y2 - handle->y};
+    return pixels_.InViewer(*handle);
 }
 
 bool BalanceWheel::BoxContains(CanonicalPoint pen) const {
-    const auto [x, y] = InFrame(pen, region_);
+    const auto [x, y] = pixels_.InFrame(pen);
     return x >= box_.left && x < box_.right && y >= box_.top && y < box_.bottom;
 }
 
 void BalanceWheel::DragTo(CanonicalPoint pen, ParamSet params) const {
-    if (const std::optional<WhiteBalance> balance = WheelDragToBalance(settings_, InFrame(pen, region_))) {
+    if (const std::optional<WhiteBalance> balance = WheelDragToBalance(settings_, pixels_.InFrame(pen))) {
         params.Set(RowOf(Param::Temperature), balance->temperature);
         params.Set(RowOf(Param::Tint), balance->tint);
     }

@@ -57,6 +57,14 @@ ParamAccessor ParamSet::Accessor() const {
             .set = [*this](const ParamRow& row, double value) { Set(row, value); }};
 }
 
+HostParamArray ParamSet::Values(std::optional<double> time) const {
+    HostParamArray values;
+    for (const ParamRow& row : ParamTable) {
+        if (row.HasValue()) values.Set(row, Get(row, time));
+    }
+    return values;
+}
+
 std::optional<CanonicalPoint> ParamSet::GetPoint(Param param, double time) const {
     const ParamHandle handle = Find(RowOf(param)).handle;
     CanonicalPoint point;

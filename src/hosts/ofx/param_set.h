@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "hosts/ofx/property_set.h"
+#include "params/host_param_array.h"
 #include "params/param_accessor.h"
 
 namespace kornavale::ofx {
@@ -26,6 +27,8 @@ public:
     // The host may call us again from inside a set, so hold no lock across one.
     void Set(const ParamRow& row, double value) const;
     ParamAccessor Accessor() const;
+    // Of every parameter but the point.
+    HostParamArray Values(std::optional<double> time) const;
 
     // As the host holds it: see HostPointContract.
     std::optional<CanonicalPoint> GetPoint(Param param, double time) const;

@@ -41,11 +41,7 @@ PixelPoint InPixels(FramePoint point, FrameSize size) {
 }  // namespace
 
 HostParamArray ReadHostParams(Effect instance, double time, bool draft, FrameSize size) {
-    const ParamSet live = instance.Params();
-    HostParamArray params;
-    for (const ParamRow& row : ParamTable) {
-        if (row.HasValue()) params.Set(row, live.Get(row, time));
-    }
+    HostParamArray params = instance.Params().Values(time);
     if (draft) params.Set(Param::HighQuality, 0);
     const std::optional<FramePoint> point = size.IsEmpty() ? std::nullopt : ReadSamplePoint(instance, time);
     if (point) params.samplePoint = InPixels(*point, size);

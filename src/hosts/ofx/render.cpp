@@ -8,6 +8,7 @@
 #include "hosts/ofx/image.h"
 #include "hosts/ofx/read_params.h"
 #include "render/gpu/render_gpu.h"
+#include "settings/frame_varying.h"
 
 namespace kornavale::ofx {
 namespace {
@@ -112,6 +113,12 @@ private:
 };
 
 }  // namespace
+
+OfxStatus GetClipPreferencesAction(Effect instance, PropertySet outArgs) {
+    if (!outArgs) return OfxStatus::ReplyDefault;
+    outArgs.Set(property::FRAME_VARYING, LookVariesByFrame(instance.Params().Values(std::nullopt)) ? 1 : 0);
+    return OfxStatus::Ok;
+}
 
 OfxStatus GetFramesNeededAction(Effect instance, PropertySet inArgs, PropertySet outArgs) {
     if (!inArgs || !outArgs) return OfxStatus::ReplyDefault;

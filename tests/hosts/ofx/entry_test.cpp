@@ -94,6 +94,15 @@ TEST(OfxDescription, DefinesEveryKindOfParameter) {
         {"p466", "OfxParamPropDefault", {2000.0}},
         {"p466", "OfxParamPropMin", {100.0}},
         {"p466", "OfxParamPropDisplayMax", {50000.0}},
+        {"p466", "OfxParamPropIncrement", {1.0}},
+        {"p466", "OfxParamPropDigits", {0}},
+        {"p8", "OfxParamPropIncrement", {0.01}},
+        {"p8", "OfxParamPropDigits", {2}},
+        {"p339", "OfxParamPropIncrement", {0.001}},
+        {"p339", "OfxParamPropDigits", {3}},
+        {"p456", "OfxParamPropIncrement", {0.1}},
+        {"p128", "OfxParamPropIncrement", {0.1}},  // one frame would cross its range in three steps
+        {"p128", "OfxParamPropDigits", {1}},
         {"p407", "OfxParamPropChoiceOption", {"3", "5", "7", "9", "11"}},
         {"p428", "OfxParamPropDefault", {16}},
         {"p404", "OfxParamPropDefault", {1}},
@@ -114,9 +123,21 @@ TEST(OfxDescription, DefinesEveryKindOfParameter) {
     for (const auto& [name, property, values] : cases) {
         EXPECT_EQ(parameters.at(name).properties[property], values) << name << " " << property;
     }
+}
+
+TEST(OfxDescription, PutsEveryControlOnThePageAndEachInItsGroup) {
+    const Host host(*OfxGetPlugin(0));
+    const auto& parameters = host.Descriptor().parameters;
     const Values& page = parameters.at("pMain").properties.at("OfxParamPropPageChild");
-    ASSERT_EQ(page.size(), 24u + 19);
-    EXPECT_EQ(Values(page.begin(), page.begin() + 5), (Values{"p389", "p428", "p426", "gSetup", "p461"}));
+    ASSERT_EQ(page.size(), 209u);
+    EXPECT_EQ(Values(page.begin(), page.begin() + 5), (Values{"p389", "p428", "p426", "p2", "p404"}));
+    EXPECT_EQ(page.back(), Value{"p311"});
+    for (const Value& child : page) {
+        const std::string& type = parameters.at(std::get<std::string>(child)).type;
+        EXPECT_TRUE(type != "OfxParamTypeGroup" && type != "OfxParamTypePage") << std::get<std::string>(child);
+    }
+    EXPECT_EQ(parameters.at("p2").properties.at("OfxParamPropParent"), Values{"gSetup"});
+    EXPECT_EQ(parameters.at("p311").properties.at("OfxParamPropParent"), Values{"gPresetIO"});
 }
 
 }  // namespace

@@ -65,5 +65,19 @@ TEST(OfxOverlay, WritesFractionsWhereTheHostWantsThemAndNeverLeavesAnUndoStepOpe
     EXPECT_EQ(instance.events.at(2), "end");
 }
 
+TEST(OfxOverlay, OffersTheWheelOnlyWhereTheRenderDrawsItsBox) {
+    const Host host(*OfxGetPlugin(0));
+    // Both are 300 x 200 in the viewer, where the box lies from (159, 1) to (299, 79). At half scale the render's
+    // 150 pixels are too narrow for it.
+    for (const auto& [words, status] : {std::pair{"size=300x200", TAKEN}, std::pair{"size=150x100 scale=0.5", LEFT}}) {
+        Instance instance(host, Shot().Read(words).Read("p7=1 p461=4"));
+        Overlay overlay(instance);
+        EXPECT_EQ(overlay.PenDown({230, 40}), status) << words;
+        if (status == LEFT) {
+            EXPECT_EQ(overlay.Draw(), LEFT) << words;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kornavale::ofx_host

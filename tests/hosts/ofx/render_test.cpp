@@ -191,6 +191,47 @@ TEST_F(OfxRender, LeavesOutAnUnusableNeighbour) {
     EXPECT_TRUE(renderWith({{BOUNDS, {0, 0, SIZE.width, SIZE.height - 1}}}) == withOne);
 }
 
+TEST(OfxClipPreferences, SayThatAStillChangesFromFrameToFrameExactlyWhenItDoes) {
+    const struct {
+        const char* words;
+        bool varies;
+    } cases[] = {
+        {"p336=1 p12=20 p8=1", false},  // the colour chain alone
+        {"p233=1 p406=1", false},       // the neighbours of a still are the same picture
+        {"p47=1", true},
+        {"p47=1 p53=0", false},
+        {"p47=1 p49=0", false},
+        {"p190=1 p53=1", true},
+        {"p190=1 p53=0", false},
+        {"p57=1", true},
+        {"p57=1 p64=0", false},
+        {"p369=1", true},
+        {"p369=1 p375=0", false},
+        {"p71=1", true},
+        {"p71=1 p72=0", false},
+    };
+    const Host host(*OfxGetPlugin(0));
+    const Footage still = [](FrameSize size, int) { return ChartFrame(size, 0); };
+    for (const auto& [words, varies] : cases) {
+        Instance instance(host, Shot().Read(words).Read("size=128x72"), still);
+        const Properties answer = instance.ClipPreferences();
+        ASSERT_TRUE(answer.contains("OfxImageEffectFrameVarying")) << words;
+        EXPECT_EQ(answer.at("OfxImageEffectFrameVarying"), Values{varies ? 1 : 0}) << words;
+
+        const auto frame = [&](double time) {
+            Picture output({128, 72});
+            EXPECT_EQ(instance.Render(output, {{"OfxPropTime", {time}}}), OfxStatus::Ok);
+            return output;
+        };
+        EXPECT_EQ(!(frame(7) == frame(8)), varies) << words;
+    }
+    // A host asks again when one of these changes.
+    const Values& asked = host.Descriptor().properties.at("OfxImageEffectPropClipPreferencesSlaveParam");
+    for (const char* control : {"p47", "p53", "p49", "p190", "p57", "p64", "p369", "p375", "p71", "p72"}) {
+        EXPECT_EQ(std::ranges::count(asked, Value{control}), 1) << control;
+    }
+}
+
 TEST(OfxRenderThreads, GiveTheSameBitsAsOneRender) {
     const Host host(*OfxGetPlugin(0));
     Instance instance(host, Shot(PictureCase("whole/every-module")).Read("size=192x108"));

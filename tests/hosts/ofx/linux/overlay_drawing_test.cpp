@@ -57,10 +57,12 @@ protected:
         eglTerminate(display_);
     }
 
-    Extent Drawn(Colour colour) {
+    Extent Drawn(Colour colour) { return Drawn(colour, overlay); }
+
+    Extent Drawn(Colour colour, Overlay& shown) {
         glClearColor(0, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        overlay.Draw();
+        shown.Draw();
         std::vector<Colour> pixels(WIDTH * HEIGHT);
         glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
@@ -124,6 +126,31 @@ TEST_F(OfxOverlayDrawing, DraggingTheWheelSetsTheBalanceThatBringsItsHandleUnder
     instance.Set("p461=2");
     EXPECT_TRUE(Drawn(WHEEL_ORANGE).IsEmpty());
     EXPECT_EQ(overlay.PenDown(neutral), OfxStatus::ReplyDefault);
+}
+
+TEST_F(OfxOverlayDrawing, TheWheelStaysOnItsBoxWherePixelsAreTwiceAsWideAsTall) {
+    const char* const frame = "size=640x720 p7=1 p461=4";
+    Instance square(host, Shot().Read(frame));
+    Overlay onSquare(square);
+    const ofx::CanonicalPoint squareNeutral = Drawn(WHEEL_ORANGE, onSquare).Centre();
+    Instance wide(host, Shot().Read(frame));
+    wide.SetPixelAspect(2);
+    Overlay onWide(wide);
+
+    // The same pixels, each twice as wide in the viewer.
+    const ofx::CanonicalPoint neutral = {2 * squareNeutral.x, squareNeutral.y};
+    const ofx::CanonicalPoint drawn = Drawn(WHEEL_ORANGE, onWide).Centre();
+    EXPECT_NEAR(drawn.x, neutral.x, 1.5);
+    EXPECT_NEAR(drawn.y, neutral.y, 1.5);
+    // The render's box on 640 x 720 pixels lies from (339, 550) to (638, 718), y down.
+    const Extent box = {.left = 678, .bottom = 2, .right = 1276, .top = 170};
+    EXPECT_TRUE(drawn.x > box.left && drawn.x < box.right && drawn.y > box.bottom && drawn.y < box.top)
+        << drawn.x << ", " << drawn.y;
+
+    EXPECT_EQ(onWide.PenDown(neutral), OfxStatus::Ok);
+    onWide.PenUp(neutral);
+    EXPECT_NEAR(wide.Get(Param::Temperature), 0, 2);
+    EXPECT_NEAR(wide.Get(Param::Tint), 0, 2);
 }
 
 }  // namespace
