@@ -4,6 +4,7 @@
 
 #include "chain/point_chain.h"
 #include "colour/skin.h"
+#include "diagnostics/false_colour.h"
 #include "diagnostics/zebras.h"
 #include "support/direct_render.h"
 
@@ -52,6 +53,42 @@ TEST(Views, ColourAFlatFieldByItsBand) {
         EXPECT_LT(LightError(RenderDirectly(Plain(row.words), FlatLight(row.light)), 400, 300, row.shown), 1e-3)
             << row.words;
     }
+}
+
+// The legend of the band that a painted colour belongs to.
+template <int Count>
+std::string_view LegendOf(Rgb<float> shown, const StopBand (&bands)[Count]) {
+    for (const StopBand& band : bands) {
+        if (Distance(shown, OverlayCode(band.colour, WS)) == 0) return band.legend.View();
+    }
+    return "none";
+}
+
+TEST(Views, AValueOnABandsEdgeTakesTheBandThatTheKeyGivesIt) {
+    const auto above = [](float stops) { return std::nextafter(stops, 100.0f); };
+    const auto below = [](float stops) { return std::nextafter(stops, -100.0f); };
+    const struct {
+        float stops;
+        std::string_view legend;
+    } exposure[] = {
+        {4, "+3 TO +4"},     {above(4), "OVER +4"},   {0.5f, "0 TO +.5"},        {above(0.5f), "+.5 TO +1"},
+        {0.125f, "18% GRAY"}, {-0.125f, "18% GRAY"}, {below(-0.125f), "0 TO -.5"}, {-0.5f, "-.5 TO -1"},
+        {-4, "UNDER -4"},    {above(-4), "-3 TO -4"},
+    };
+    for (const auto& [stops, legend] : exposure)
+        EXPECT_EQ(LegendOf(BandColour(stops, EXPOSURE_BANDS, WS), EXPOSURE_BANDS), legend) << stops;
+
+    const Rgb<float> picture = Grey(0.4f);
+    const struct {
+        float stops;
+        std::string_view legend;
+    } sources[] = {
+        {3, "OVER +3"},     {below(3), "+1.5 TO +3"},  {1.5f, "+1.5 TO +3"},      {0.5f, "+.5 TO +1.5"},
+        {0.1f, "+.1 TO +.5"}, {0, "-.1 TO +.1"}, {-0.1f, "-.1 TO +.1"}, {below(-0.1f), "none"},
+    };
+    for (const auto& [stops, legend] : sources)
+        EXPECT_EQ(LegendOf(PaintSources(picture, stops, WS), SOURCE_BANDS), legend) << stops;
+    EXPECT_EQ(PaintSources(picture, below(-0.1f), WS).g, 0.15f * picture.g);
 }
 
 TEST(Views, TheAdjacencyMapShowsBothSidesOfAnEdge) {
