@@ -5,6 +5,7 @@
 #include "chain/point_chain.h"
 #include "colour/skin.h"
 #include "diagnostics/false_colour.h"
+#include "diagnostics/stock_curves.h"
 #include "diagnostics/zebras.h"
 #include "support/direct_render.h"
 
@@ -89,6 +90,29 @@ TEST(Views, AValueOnABandsEdgeTakesTheBandThatTheKeyGivesIt) {
     for (const auto& [stops, legend] : sources)
         EXPECT_EQ(LegendOf(PaintSources(picture, stops, WS), SOURCE_BANDS), legend) << stops;
     EXPECT_EQ(PaintSources(picture, below(-0.1f), WS).g, 0.15f * picture.g);
+}
+
+TEST(Views, TheStockPlotsLabelsStandApartAndInsideTheBorder) {
+    const auto placeOf = [](const PlacedText& label) {
+        return Rect{label.left, label.top, label.left + TextWidth(label.text.length, label.dotSize),
+                    label.top + GLYPH_ROWS * label.dotSize};
+    };
+    for (const FrameSize frame : {FrameSize{1280, 720}, {1920, 1080}, {2048, 1080}, {3840, 2160},
+                                  {7680, 4320}, {8192, 4320}, {1080, 1920}, {640, 1200}}) {
+        const Panel panel = PlanStockPanel({}, true, frame, WS);
+        const StockPlot plot = PlanStockPlot(panel);
+        ASSERT_TRUE(plot.hasRuler) << frame.width << " x " << frame.height;
+        const Rect inside = {panel.area.left + panel.border, panel.area.top + panel.border,
+                             panel.area.right - panel.border, Truncate(panel.top) + panel.height - panel.border};
+        for (const PlacedText& label : plot.labels) {
+            EXPECT_EQ(Intersection(placeOf(label), inside), placeOf(label))
+                << label.text.View() << " at " << frame.width << " x " << frame.height;
+            for (const PlacedText& other : plot.labels) {
+                EXPECT_TRUE(&label == &other || Intersection(placeOf(label), placeOf(other)).IsEmpty())
+                    << label.text.View() << " over " << other.text.View() << " at " << frame.width;
+            }
+        }
+    }
 }
 
 TEST(Views, TheAdjacencyMapShowsBothSidesOfAnEdge) {
