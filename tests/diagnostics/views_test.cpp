@@ -135,6 +135,24 @@ TEST(Views, CameraRangeStripesRunDownToTheRight) {
     }
 }
 
+TEST(Views, RangeMarksKeepOffTheLegend) {
+    RenderSettings settings = SettingsOf(Plain("p462=5 p428=10"));
+    const Picture marked = RenderDirectly(settings, Picture(FRAME, {1.2f, 1.2f, 1.2f, 1}));
+    const Rect legend = settings.overlayPlan.view.area;
+    ASSERT_FALSE(legend.IsEmpty());
+    // The stripes are pure white and black; the picture, the legend's greys and its dots are neither.
+    int stripes = 0;
+    for (int y = legend.top; y < legend.bottom + 20; ++y) {
+        for (int x = legend.left - 20; x < FRAME.width; ++x) {
+            const float level = marked.At(x, y)[0];
+            const bool isStripe = level == 0 || level == 1;
+            ASSERT_FALSE(isStripe && legend.Contains(x, y)) << x << " " << y;
+            stripes += isStripe;
+        }
+    }
+    EXPECT_GT(stripes, 0);
+}
+
 TEST(Views, ClipStripesTellTooBrightFromOutOfGamut) {
     const auto stripes = [](Rgb<float> unclipped) {
         std::string text;
