@@ -162,11 +162,12 @@ TEST(Scopes, CrowdedTextsThinOutOrStandDown) {
 }
 
 TEST(Scopes, NoTwoTextsOverlapOrLeaveTheBoxInAnyFrame) {
-    for (const FrameSize frame : {FrameSize{189, 106}, {200, 200}, {240, 135}, {320, 180}, {480, 270}, {720, 720},
-                                  {1080, 1080}, {1280, 1280}, {1920, 1920}, {2048, 2048}, {3840, 3840}, {8192, 8192}}) {
+    constexpr FrameSize FRAMES[] = {{189, 106},   {200, 200},   {240, 135},   {320, 180},   {480, 270},   {720, 720},
+                                    {1080, 1080}, {1280, 1280}, {1920, 1920}, {2048, 2048}, {3840, 3840}, {8192, 8192}};
+    for (const FrameSize frame : FRAMES) {
         const int width = frame.width;
-        for (const BoxKind kind : {BoxKind::Parade, BoxKind::Waveform, BoxKind::Vectorscope, BoxKind::Histogram,
-                                   BoxKind::ToneCurves}) {
+        for (const BoxKind kind :
+             {BoxKind::Parade, BoxKind::Waveform, BoxKind::Vectorscope, BoxKind::Histogram, BoxKind::ToneCurves}) {
             ScopeState state = {*LayOutScope(kind, frame, BoxPosition::TopLeft)};
             if (kind == BoxKind::Vectorscope) state.counts = {.samples = 9, .counters = {9, 9, 9, 9}};
             state.correction = PrinterLightsText({});

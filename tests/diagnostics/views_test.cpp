@@ -72,9 +72,9 @@ TEST(Views, AValueOnABandsEdgeTakesTheBandThatTheKeyGivesIt) {
         float stops;
         std::string_view legend;
     } exposure[] = {
-        {4, "+3 TO +4"},     {above(4), "OVER +4"},   {0.5f, "0 TO +.5"},        {above(0.5f), "+.5 TO +1"},
-        {0.125f, "18% GRAY"}, {-0.125f, "18% GRAY"}, {below(-0.125f), "0 TO -.5"}, {-0.5f, "-.5 TO -1"},
-        {-4, "UNDER -4"},    {above(-4), "-3 TO -4"},
+        {4, "+3 TO +4"},      {above(4), "OVER +4"},   {0.5f, "0 TO +.5"},           {above(0.5f), "+.5 TO +1"},
+        {0.125f, "18% GRAY"}, {-0.125f, "18% GRAY"},   {below(-0.125f), "0 TO -.5"}, {-0.5f, "-.5 TO -1"},
+        {-4, "UNDER -4"},     {above(-4), "-3 TO -4"},
     };
     for (const auto& [stops, legend] : exposure)
         EXPECT_EQ(LegendOf(BandColour(stops, EXPOSURE_BANDS, WS), EXPOSURE_BANDS), legend) << stops;
@@ -84,8 +84,8 @@ TEST(Views, AValueOnABandsEdgeTakesTheBandThatTheKeyGivesIt) {
         float stops;
         std::string_view legend;
     } sources[] = {
-        {3, "OVER +3"},     {below(3), "+1.5 TO +3"},  {1.5f, "+1.5 TO +3"},      {0.5f, "+.5 TO +1.5"},
-        {0.1f, "+.1 TO +.5"}, {0, "-.1 TO +.1"}, {-0.1f, "-.1 TO +.1"}, {below(-0.1f), "none"},
+        {3, "OVER +3"},       {below(3), "+1.5 TO +3"}, {1.5f, "+1.5 TO +3"},  {0.5f, "+.5 TO +1.5"},
+        {0.1f, "+.1 TO +.5"}, {0, "-.1 TO +.1"},        {-0.1f, "-.1 TO +.1"}, {below(-0.1f), "none"},
     };
     for (const auto& [stops, legend] : sources)
         EXPECT_EQ(LegendOf(PaintSources(picture, stops, WS), SOURCE_BANDS), legend) << stops;
@@ -97,8 +97,9 @@ TEST(Views, TheStockPlotsLabelsStandApartAndInsideTheBorder) {
         return Rect{label.left, label.top, label.left + TextWidth(label.text.length, label.dotSize),
                     label.top + GLYPH_ROWS * label.dotSize};
     };
-    for (const FrameSize frame : {FrameSize{1280, 720}, {1920, 1080}, {2048, 1080}, {3840, 2160},
-                                  {7680, 4320}, {8192, 4320}, {1080, 1920}, {640, 1200}}) {
+    constexpr FrameSize FRAMES[] = {{1280, 720},  {1920, 1080}, {2048, 1080}, {3840, 2160},
+                                    {7680, 4320}, {8192, 4320}, {1080, 1920}, {640, 1200}};
+    for (const FrameSize frame : FRAMES) {
         const Panel panel = PlanStockPanel({}, true, frame, WS);
         const StockPlot plot = PlanStockPlot(panel);
         ASSERT_TRUE(plot.hasRuler) << frame.width << " x " << frame.height;
