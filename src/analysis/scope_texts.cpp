@@ -17,6 +17,19 @@ public:
     void Add(const TextLine& text, BoxPoint corner, bool overPlot, bool bright = false) {
         texts.push_back({text, TextPlace(corner, text, layout_.scale), bright, overPlot});
     }
+    // Numbers in order along an axis. When some would overlap they thin out to every other one, then to the two
+    // ends, and at last stand down.
+    void AddThinned(const TextList& numbers) {
+        for (std::size_t step = 1; step < numbers.texts.size(); step *= 2) {
+            std::vector<ScopeText> kept;
+            for (std::size_t i = 0; i < numbers.texts.size(); i += step) kept.push_back(numbers.texts[i]);
+            const auto overlap = [](const ScopeText& a, const ScopeText& b) { return Overlap(a.place, b.place); };
+            if (std::ranges::adjacent_find(kept, overlap) == kept.end()) {
+                texts.insert(texts.end(), kept.begin(), kept.end());
+                return;
+            }
+        }
+    }
 
     std::vector<ScopeText> texts;
 
@@ -83,27 +96,32 @@ void AddCounters(TextList& list, const ScopeLayout& layout, const ScopeCounts& c
     while (!row.empty() && startOf(row.size()) > list.RightAligned(clip.text)) DropOneCounter(row);
     for (std::size_t i = 0; i < row.size(); ++i)
         list.Add(row[i].text, {startOf(i), y}, !layout.hasCounterRow, row[i].counts);
-    list.Add(clip.text, {list.RightAligned(clip.text), y}, !layout.hasCounterRow, clip.counts);
+    // The last to stand down, when even the row's start is too far right for it.
+    if (startOf(row.size()) <= list.RightAligned(clip.text))
+        list.Add(clip.text, {list.RightAligned(clip.text), y}, !layout.hasCounterRow, clip.counts);
 }
 
 void AddAxisNumbers(TextList& list, const ScopeLayout& layout) {
     constexpr TextLine PERCENTS[] = {"0", "25", "50", "75", "100"}, FRACTIONS[] = {"0", "0.25", "0.5", "0.75", "1.0"};
     const Rect plot = layout.plot;
     const int scale = layout.scale, height = GLYPH_ROWS * scale;
+    TextList column(layout), row(layout);
     for (int quarter = 0; quarter <= 4; ++quarter) {
         const float value = ToFloat(quarter) / 4;
         if (layout.hasLabelColumn) {
             const int x = std::max(plot.left - list.WidthOf(PERCENTS[quarter]) - (LONG_TICK + 1) * scale, scale);
             const int y = plot.top + Truncate(RowOfValue(value, plot.Height())) - height / 2;
-            list.Add(PERCENTS[quarter], {x, Clamp(y, plot.top, plot.bottom - height)}, false);
+            column.Add(PERCENTS[quarter], {x, Clamp(y, plot.top, plot.bottom - height)}, false);
         }
         if (layout.hasLabelRow) {
             const TextLine& text = (layout.kind == BoxKind::ToneCurves ? FRACTIONS : PERCENTS)[quarter];
             const int x = plot.left + Truncate(value * ToFloat(plot.Width() - 1) + 0.5f) - list.WidthOf(text) / 2;
             const int y = plot.bottom + LONG_TICK * scale + ((LABEL_ROW - LONG_TICK) * scale - height) / 2;
-            list.Add(text, {Clamp(x, scale, list.RightAligned(text)), y}, false);
+            row.Add(text, {Clamp(x, scale, list.RightAligned(text)), y}, false);
         }
     }
+    list.AddThinned(column);
+    list.AddThinned(row);
 }
 
 }  // namespace

@@ -37,10 +37,13 @@ KORNAVALE_OUT_OF_LINE Rgb<F> PaintOverlays(const PixelSettings& settings, Rgb<F>
 template <class F>
 KORNAVALE_OUT_OF_LINE Rgb<F> PaintOutputMarks(const PixelSettings& settings, Rgb<F> signal, Rgb<F> unclipped,
                                               MaskOf<F> outOfRange, int x, int y) {
+    const OverlayPlan& plan = *settings.overlays;
+    Rgb<F> marked = signal;
     if (settings.show.clipCheckOn && settings.output.IsDisplay())
-        signal = PaintClipMarks(signal, unclipped, x, y, settings.frame);
-    if (settings.show.cameraRangeCheckOn) signal = PaintCameraRangeMarks(signal, outOfRange, x, y, settings.frame);
-    return PaintDiagBanner(signal, x, y, settings.overlays->badge);
+        marked = PaintClipMarks(marked, unclipped, x, y, settings.frame);
+    if (settings.show.cameraRangeCheckOn) marked = PaintCameraRangeMarks(marked, outOfRange, x, y, settings.frame);
+    // The legend keeps its figures readable.
+    return PaintDiagBanner(Select(LanesInside<F>(plan.view.area, x, y), signal, marked), x, y, plan.badge);
 }
 
 KORNAVALE_PIXEL_END

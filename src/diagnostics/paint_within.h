@@ -17,6 +17,14 @@ KORNAVALE_PIXEL LaneSpan LanesWithin(Rect area, int x, int y) {
     return {Max(area.left - x, 0), Min(area.right - x, LANES_IN<F>)};
 }
 
+// Which of the lanes that start at (x, y) lie in an area.
+template <class F>
+KORNAVALE_PIXEL MaskOf<F> LanesInside(Rect area, int x, int y) {
+    const int right = y >= area.top && y < area.bottom ? area.right : area.left;
+    const IntOf<F> columns = Columns<F>(x);
+    return columns >= area.left && columns < right;
+}
+
 // Lets a scalar painter work beside lanes: paint(pixel, column) replaces each pixel that lies in the area.
 template <class F, class Paint>
 KORNAVALE_PIXEL Rgb<F> PaintWithin(Rect area, const Rgb<F>& pixel, int x, int y, const Paint& paint) {

@@ -55,23 +55,28 @@ Panel PlanStockPanel(const StockParams& stock, bool printIsLive, FrameSize frame
 StockPlot PlanStockPlot(const Panel& panel) {
     constexpr int LEAST_RULED_SIDE_DOTS = 48;
     const int dot = std::max(2, panel.dotSize / 2);
-    int labelsWidth = 3 * GLYPH_ADVANCE * dot;
-    float height = PLOT_ROWS * panel.rowHeight - ToFloat(GLYPH_ROWS * dot + 2);
+    // Each stop label is centred under its gridline, so the end ones reach beyond the square's sides; the density
+    // labels keep a dot clear of the first, and all keep clear of the border.
+    const int overhang = (TextWidth(2, dot) + 1) / 2;
+    const int densitiesWidth = TextWidth(3, dot) + dot;
+    int labelsLeft = panel.border + densitiesWidth + overhang, labelsRight = panel.border + overhang;
+    float height = PLOT_ROWS * panel.rowHeight - ToFloat(GLYPH_ROWS * dot + 2 + panel.border);
 
     StockPlot plot;
     plot.area = panel.area;
-    plot.hasRuler = std::min(ToFloat(panel.area.Width() - labelsWidth), height) >= ToFloat(LEAST_RULED_SIDE_DOTS * dot);
+    plot.hasRuler = std::min(ToFloat(panel.area.Width() - labelsLeft - labelsRight), height) >=
+                    ToFloat(LEAST_RULED_SIDE_DOTS * dot);
     if (!plot.hasRuler) {
-        labelsWidth = 0;
+        labelsLeft = labelsRight = 0;
         height = PLOT_ROWS * panel.rowHeight;
     }
-    const float width = ToFloat(panel.area.Width() - labelsWidth);
+    const float width = ToFloat(panel.area.Width() - labelsLeft - labelsRight);
     plot.side = std::min(width, height);
-    plot.left = ToFloat(panel.area.left + labelsWidth) + Floor((width - plot.side) / 2);
+    plot.left = ToFloat(panel.area.left + labelsLeft) + Floor((width - plot.side) / 2);
     plot.top = panel.top + TEXT_ROWS * panel.rowHeight + Floor((height - plot.side) / 2);
     // The highest label stands half above the square.
     plot.area.top = Truncate(plot.top) - GLYPH_ROWS * dot;
-    if (plot.hasRuler) AddRuler(plot, Truncate(plot.left) - labelsWidth, dot);
+    if (plot.hasRuler) AddRuler(plot, Truncate(plot.left) - overhang - densitiesWidth, dot);
     return plot;
 }
 

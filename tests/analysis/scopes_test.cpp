@@ -140,10 +140,35 @@ TEST(Scopes, TheToneCurvesFollowTheChainInTheNextCorner) {
     }
 }
 
-TEST(Scopes, NoTwoTextsOverlapOrLeaveTheBoxFromStandardDefinitionUp) {
-    for (const int width : {720, 1080, 1280, 1920, 2048, 3840, 8192}) {
-        for (const BoxKind kind : {BoxKind::Parade, BoxKind::Vectorscope, BoxKind::Histogram, BoxKind::ToneCurves}) {
-            ScopeState state = {*LayOutScope(kind, {width, width}, BoxPosition::TopLeft)};
+TEST(Scopes, CrowdedTextsThinOutOrStandDown) {
+    const struct {
+        FrameSize frame;
+        BoxKind kind;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {{189, 106}, BoxKind::Vectorscope, {"VECTOR", "OUTPUT"}},
+        {{640, 360}, BoxKind::Vectorscope, {"VECTOR", "OUTPUT", "CLIP 100.0%"}},
+        {{320, 180}, BoxKind::Parade, {"PARADE", "OUTPUT", "CLIP 100.0%", "0", "50", "100"}},
+        {{480, 270}, BoxKind::ToneCurves, {"CURVES", "OUTPUT", "CLIP 100.0%", "0", "50", "100", "0", "0.5", "1.0"}},
+        {{480, 270}, BoxKind::Histogram, {"HISTO", "OUTPUT", "CLIP 100.0%", "0", "25", "50", "75", "100"}},
+    };
+    for (const auto& [frame, kind, expected] : cases) {
+        ScopeState state = {*LayOutScope(kind, frame, BoxPosition::TopLeft)};
+        state.counts = {.samples = 9, .counters = {9, 9, 9, 9}};
+        std::vector<std::string> texts;
+        for (const ScopeText& text : ScopeTexts(state)) texts.emplace_back(text.text.View());
+        EXPECT_EQ(texts, expected) << frame.width << " x " << frame.height;
+    }
+}
+
+TEST(Scopes, NoTwoTextsOverlapOrLeaveTheBoxInAnyFrame) {
+    constexpr FrameSize FRAMES[] = {{189, 106},   {200, 200},   {240, 135},   {320, 180},   {480, 270},   {720, 720},
+                                    {1080, 1080}, {1280, 1280}, {1920, 1920}, {2048, 2048}, {3840, 3840}, {8192, 8192}};
+    for (const FrameSize frame : FRAMES) {
+        const int width = frame.width;
+        for (const BoxKind kind :
+             {BoxKind::Parade, BoxKind::Waveform, BoxKind::Vectorscope, BoxKind::Histogram, BoxKind::ToneCurves}) {
+            ScopeState state = {*LayOutScope(kind, frame, BoxPosition::TopLeft)};
             if (kind == BoxKind::Vectorscope) state.counts = {.samples = 9, .counters = {9, 9, 9, 9}};
             state.correction = PrinterLightsText({});
             const std::vector<ScopeText> texts = ScopeTexts(state);

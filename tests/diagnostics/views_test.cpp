@@ -4,6 +4,8 @@
 
 #include "chain/point_chain.h"
 #include "colour/skin.h"
+#include "diagnostics/false_colour.h"
+#include "diagnostics/stock_curves.h"
 #include "diagnostics/zebras.h"
 #include "support/direct_render.h"
 
@@ -54,6 +56,66 @@ TEST(Views, ColourAFlatFieldByItsBand) {
     }
 }
 
+// The legend of the band that a painted colour belongs to.
+template <int Count>
+std::string_view LegendOf(Rgb<float> shown, const StopBand (&bands)[Count]) {
+    for (const StopBand& band : bands) {
+        if (Distance(shown, OverlayCode(band.colour, WS)) == 0) return band.legend.View();
+    }
+    return "none";
+}
+
+TEST(Views, AValueOnABandsEdgeTakesTheBandThatTheKeyGivesIt) {
+    const auto above = [](float stops) { return std::nextafter(stops, 100.0f); };
+    const auto below = [](float stops) { return std::nextafter(stops, -100.0f); };
+    const struct {
+        float stops;
+        std::string_view legend;
+    } exposure[] = {
+        {4, "+3 TO +4"},      {above(4), "OVER +4"},   {0.5f, "0 TO +.5"},           {above(0.5f), "+.5 TO +1"},
+        {0.125f, "18% GRAY"}, {-0.125f, "18% GRAY"},   {below(-0.125f), "0 TO -.5"}, {-0.5f, "-.5 TO -1"},
+        {-4, "UNDER -4"},     {above(-4), "-3 TO -4"},
+    };
+    for (const auto& [stops, legend] : exposure)
+        EXPECT_EQ(LegendOf(BandColour(stops, EXPOSURE_BANDS, WS), EXPOSURE_BANDS), legend) << stops;
+
+    const Rgb<float> picture = Grey(0.4f);
+    const struct {
+        float stops;
+        std::string_view legend;
+    } sources[] = {
+        {3, "OVER +3"},       {below(3), "+1.5 TO +3"}, {1.5f, "+1.5 TO +3"},  {0.5f, "+.5 TO +1.5"},
+        {0.1f, "+.1 TO +.5"}, {0, "-.1 TO +.1"},        {-0.1f, "-.1 TO +.1"}, {below(-0.1f), "none"},
+    };
+    for (const auto& [stops, legend] : sources)
+        EXPECT_EQ(LegendOf(PaintSources(picture, stops, WS), SOURCE_BANDS), legend) << stops;
+    EXPECT_EQ(PaintSources(picture, below(-0.1f), WS).g, 0.15f * picture.g);
+}
+
+TEST(Views, TheStockPlotsLabelsStandApartAndInsideTheBorder) {
+    const auto placeOf = [](const PlacedText& label) {
+        return Rect{label.left, label.top, label.left + TextWidth(label.text.length, label.dotSize),
+                    label.top + GLYPH_ROWS * label.dotSize};
+    };
+    constexpr FrameSize FRAMES[] = {{1280, 720},  {1920, 1080}, {2048, 1080}, {3840, 2160},
+                                    {7680, 4320}, {8192, 4320}, {1080, 1920}, {640, 1200}};
+    for (const FrameSize frame : FRAMES) {
+        const Panel panel = PlanStockPanel({}, true, frame, WS);
+        const StockPlot plot = PlanStockPlot(panel);
+        ASSERT_TRUE(plot.hasRuler) << frame.width << " x " << frame.height;
+        const Rect inside = {panel.area.left + panel.border, panel.area.top + panel.border,
+                             panel.area.right - panel.border, Truncate(panel.top) + panel.height - panel.border};
+        for (const PlacedText& label : plot.labels) {
+            EXPECT_EQ(Intersection(placeOf(label), inside), placeOf(label))
+                << label.text.View() << " at " << frame.width << " x " << frame.height;
+            for (const PlacedText& other : plot.labels) {
+                EXPECT_TRUE(&label == &other || Intersection(placeOf(label), placeOf(other)).IsEmpty())
+                    << label.text.View() << " over " << other.text.View() << " at " << frame.width;
+            }
+        }
+    }
+}
+
 TEST(Views, TheAdjacencyMapShowsBothSidesOfAnEdge) {
     Picture source = FlatLight(Grey(0.1f));
     const Picture::Pixel bright = FlatLight(Grey(0.25f)).At(0, 0);
@@ -72,6 +134,24 @@ TEST(Views, CameraRangeStripesRunDownToTheRight) {
             EXPECT_NEAR(marked.At(120 + step + i, 240 + step)[0], expected, 1e-4) << step << " " << i;
         }
     }
+}
+
+TEST(Views, RangeMarksKeepOffTheLegend) {
+    RenderSettings settings = SettingsOf(Plain("p462=5 p428=10"));
+    const Picture marked = RenderDirectly(settings, Picture(FRAME, {1.2f, 1.2f, 1.2f, 1}));
+    const Rect legend = settings.overlayPlan.view.area;
+    ASSERT_FALSE(legend.IsEmpty());
+    // The stripes are pure white and black; the picture, the legend's greys and its dots are neither.
+    int stripes = 0;
+    for (int y = legend.top; y < legend.bottom + 20; ++y) {
+        for (int x = legend.left - 20; x < FRAME.width; ++x) {
+            const float level = marked.At(x, y)[0];
+            const bool isStripe = level == 0 || level == 1;
+            ASSERT_FALSE(isStripe && legend.Contains(x, y)) << x << " " << y;
+            stripes += isStripe;
+        }
+    }
+    EXPECT_GT(stripes, 0);
 }
 
 TEST(Views, ClipStripesTellTooBrightFromOutOfGamut) {
