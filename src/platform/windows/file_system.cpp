@@ -52,4 +52,18 @@ std::FILE* CreateToWrite(const std::filesystem::path& path) {
 
 bool FlushToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }
 
+std::uint32_t ProcessNumber() { return GetCurrentProcessId(); }
+
+// MoveOver keeps the replaced file's security and attributes.
+bool TakeAccessOf(const std::filesystem::path&, std::FILE*) { return true; }
+
+// Only a target that is there can be replaced; a new one is moved into place.
+bool MoveOver(const std::filesystem::path& written, const std::filesystem::path& target) {
+    if (ReplaceFileW(target.c_str(), written.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        return true;
+    }
+    return GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES &&
+           MoveFileExW(written.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
 }  // namespace kornavale
