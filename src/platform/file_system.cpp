@@ -39,8 +39,9 @@ TemporaryFile CreateTemporaryBeside(const fs::path& target) {
     for (int attempt = 0; attempt < MOST_NAME_TRIES; ++attempt) {
         const std::string name = TEMPORARY_PREFIX + std::to_string(ProcessNumber()) + "-" +
                                  std::to_string(++temporaryCount) + TEMPORARY_EXTENSION;
-        const fs::path path = target.parent_path() / name;
-        if (std::FILE* file = CreateToWrite(path)) return {path, file};
+        fs::path path = target.parent_path() / name;
+        // Nothing may allocate once the file is there: an exception would leave it behind.
+        if (std::FILE* file = CreateToWrite(path)) return {std::move(path), file};
         if (errno != EEXIST) break;  // only a taken name is worth another try
     }
     return {};
