@@ -79,6 +79,7 @@ TEST_F(AeDialogs, CancelledActionsOnlyResetThemselves) {
 }
 
 TEST_F(AeDialogs, AFailedPresetSaveSaysSo) {
+    if (!ScriptedUser::CanChooseAnyPath()) GTEST_SKIP() << "The real dialog opens the folder at the chosen path";
     OpenHost host(AfterEffects, "");
     // A folder stands where the file should go.
     folder.Write("blocked.kornavalepreset/file", "");

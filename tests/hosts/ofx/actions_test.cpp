@@ -138,6 +138,7 @@ TEST_F(OfxDialogs, ALutIsExportedForEveryOutputButAcesCct) {
 }
 
 TEST_F(OfxDialogs, AFailedWriteIsReportedAndACancelledOneIsNot) {
+    if (!ScriptedUser::CanChooseAnyPath()) GTEST_SKIP() << "The real dialog opens the folder at the chosen path";
     const std::string advice =
         " could not be written.\n\nCheck that the folder exists and is writable, then try again.";
     // Folders stand where the files should go.
@@ -170,6 +171,7 @@ TEST_F(OfxDialogs, ALutThatCannotBeKeptIsAppliedAndTheUserIsToldOnce) {
 }
 
 TEST_F(OfxDialogs, FilesOfTheLongestNamesAreWritten) {
+    if (!ScriptedUser::CanChooseAnyPath()) GTEST_SKIP() << "The real dialog returns no name this long";
     constexpr std::size_t NAME_BYTES = 250;
     const std::string preset = std::string(NAME_BYTES - 16, 'p') + ".kornavalepreset";
     EXPECT_EQ(EditChoosing(Param::SavePreset, 2, preset), Events{"set p312=1"});
