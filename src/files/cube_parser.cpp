@@ -78,6 +78,13 @@ LutError ReadKeywordLine(std::string_view line, CubeKeywords& keywords) {
         if (!ParseTriple(line, keywords.minimum)) return LutError::BadDomain;
     } else if (MatchCubeKeyword(line, "DOMAIN_MAX")) {
         if (!ParseTriple(line, keywords.maximum)) return LutError::BadDomain;
+    } else if (MatchCubeKeyword(line, "LUT_3D_INPUT_RANGE")) {
+        // The older way to state the domain: one range for all three channels.
+        const std::optional<float> lowest = ParseCubeFloat(line);
+        const std::optional<float> highest = ParseCubeFloat(line);
+        if (!lowest || !highest) return LutError::BadDomain;
+        keywords.minimum.fill(*lowest);
+        keywords.maximum.fill(*highest);
     }
     return LutError::None;
 }

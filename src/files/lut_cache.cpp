@@ -31,10 +31,10 @@ LutLoadResult LutCache::CubeLutLoad(const std::string& path) {
     if (parsed.error != LutError::None) return {parsed.error};
 
     const LutContentId id = LutContentIdOf(*bytes);
-    StoreImportedLutCopy(id, *bytes);
+    const bool kept = StoreImportedLutCopy(id, *bytes);
     const std::lock_guard lock(lock_);
     StoreLutInCache(id, std::move(parsed.lut));
-    return {LutError::None, id};
+    return {LutError::None, id, kept};
 }
 
 std::shared_ptr<const LoadedLut> LutCache::LookupLutById(LutContentId id) {
@@ -65,9 +65,10 @@ std::optional<std::string> LutCache::ImportedLutPath(LutContentId id) const {
 
 // A damaged copy is replaced, or the project would lose its LUT at the next start. Without a copy the LUT still serves
 // until then, so a failure is no reason to refuse it.
-void LutCache::StoreImportedLutCopy(LutContentId id, std::string_view bytes) const {
+bool LutCache::StoreImportedLutCopy(LutContentId id, std::string_view bytes) const {
     const std::optional<std::string> path = ImportedLutPath(id);
-    if (path && ReadCubeFile(*path) != bytes) static_cast<void>(WriteWholeFile(*path, bytes));
+    if (!path) return false;
+    return ReadCubeFile(*path) == bytes || WriteWholeFile(*path, bytes);
 }
 
 std::optional<LoadedLut> LutCache::ReadImportedLutCopy(LutContentId id) const {

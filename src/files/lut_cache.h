@@ -17,6 +17,8 @@ namespace kornavale {
 struct LutLoadResult {
     LutError error = LutError::None;
     LutContentId id = 0;
+    // Whether the library holds a copy, without which a project that uses the LUT opens without it.
+    bool kept = false;
 };
 
 // Safe on any thread.
@@ -43,7 +45,7 @@ private:
     };
 
     std::optional<std::string> ImportedLutPath(LutContentId id) const;
-    void StoreImportedLutCopy(LutContentId id, std::string_view bytes) const;
+    bool StoreImportedLutCopy(LutContentId id, std::string_view bytes) const;
     std::optional<LoadedLut> ReadImportedLutCopy(LutContentId id) const;
 
     // With the lock held.

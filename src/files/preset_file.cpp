@@ -72,14 +72,16 @@ PresetEntry Migrated(PresetEntry entry, int version) {
     return entry;
 }
 
-// The next line that is not blank, a comment or too long; empty at the end.
-std::string_view TakeContentLine(std::string_view& text) {
+// The next line that is neither blank nor a comment; empty at the end. Nothing for a line too long to read, which is a
+// bad line wherever it stands, even in place of the header.
+std::optional<std::string_view> TakeContentLine(std::string_view& text) {
     while (!text.empty()) {
         const std::string_view line = TakeLine(text);
+        if (line.size() > LONGEST_LINE) return std::nullopt;
         const std::string_view content = WithoutLeadingBlanks(line);
-        if (line.size() <= LONGEST_LINE && !content.empty() && !content.starts_with('#')) return content;
+        if (!content.empty() && !content.starts_with('#')) return content;
     }
-    return {};
+    return std::string_view();
 }
 
 double WithinRange(const ParamRow& row, double value) {
@@ -94,11 +96,13 @@ double WithinRange(const ParamRow& row, double value) {
 }  // namespace
 
 std::optional<Preset> ParsePreset(std::string_view text) {
-    const std::optional<int> version = ParseHeader(TakeContentLine(text));
+    const std::optional<std::string_view> first = TakeContentLine(text);
+    const std::optional<int> version = first ? ParseHeader(*first) : std::nullopt;
     if (!version) return std::nullopt;
     Preset preset;
     while (!text.empty() && preset.size() < MOST_ENTRIES) {
-        if (const auto entry = ParseEntry(TakeContentLine(text))) preset.push_back(Migrated(*entry, *version));
+        const std::optional<std::string_view> line = TakeContentLine(text);
+        if (const auto entry = line ? ParseEntry(*line) : std::nullopt) preset.push_back(Migrated(*entry, *version));
     }
     return preset;
 }

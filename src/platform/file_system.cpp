@@ -1,5 +1,8 @@
 #include "platform/file_system.h"
 
+#include <atomic>
+#include <cerrno>
+
 #include "platform/native_file.h"
 
 namespace kornavale {
@@ -7,14 +10,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char TEMPORARY_SUFFIX[] = ".kornavale-tmp";
+constexpr char TEMPORARY_PREFIX[] = ".kornavale-";
+constexpr char TEMPORARY_EXTENSION[] = ".tmp";
+constexpr int MOST_LINK_HOPS = 40;  // as the system allows when it resolves a path
+constexpr int MOST_NAME_TRIES = 100;
 
-bool WriteNewFile(const fs::path& path, std::string_view bytes) {
-    std::FILE* file = CreateToWrite(path);
-    if (!file) return false;
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 && FlushToDisk(file);
-    return std::fclose(file) == 0 && written;
+std::atomic<std::uint32_t> temporaryCount = 0;
+
+struct TemporaryFile {
+    fs::path path;
+    std::FILE* file = nullptr;
+};
+
+// A link stays a link: the file that it names is replaced. Empty for a ring of links.
+fs::path LinkedFile(fs::path path) {
+    for (int hop = 0; hop < MOST_LINK_HOPS; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+        const fs::path named = fs::read_symlink(path, error);
+        if (error) return path;
+        path = path.parent_path() / named;
+    }
+    return {};
+}
+
+// Short, so that a target of the longest legal name has room beside it, and never one that another writer holds.
+TemporaryFile CreateTemporaryBeside(const fs::path& target) {
+    for (int attempt = 0; attempt < MOST_NAME_TRIES; ++attempt) {
+        const std::string name = TEMPORARY_PREFIX + std::to_string(ProcessNumber()) + "-" +
+                                 std::to_string(++temporaryCount) + TEMPORARY_EXTENSION;
+        fs::path path = target.parent_path() / name;
+        // Nothing may allocate once the file is there: an exception would leave it behind.
+        if (std::FILE* file = CreateToWrite(path)) return {std::move(path), file};
+        if (errno != EEXIST) break;  // only a taken name is worth another try
+    }
+    return {};
+}
+
+bool WriteToDisk(std::FILE* file, std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+           FlushToDisk(file);
 }
 
 }  // namespace
@@ -50,16 +85,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mo
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
-    const fs::path target = NativePath(path);
+    const fs::path target = LinkedFile(NativePath(path));
     if (target.empty()) return false;
-    const fs::path temporary = NativePath(path + TEMPORARY_SUFFIX);
-    std::error_code error;
-    fs::remove(temporary, error);  // a host that crashed may have left one
-    if (WriteNewFile(temporary, bytes)) {
-        fs::rename(temporary, target, error);
-        if (!error) return true;
-    }
-    fs::remove(temporary, error);
+    const TemporaryFile temporary = CreateTemporaryBeside(target);
+    if (!temporary.file) return false;
+    const bool written = TakeAccessOf(target, temporary.file) && WriteToDisk(temporary.file, bytes);
+    if (std::fclose(temporary.file) == 0 && written && MoveOver(temporary.path, target)) return true;
+    std::error_code ignored;
+    fs::remove(temporary.path, ignored);  // made for this write alone
     return false;
 }
 

@@ -24,8 +24,9 @@ bool FileExists(const std::string& path);
 // Nothing for a file longer than `mostBytes`, and for a pipe or a device, whose reading may never end.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes);
 
-// Writes under a temporary name and then takes the target's place in one step. After a failure the old file is whole
-// and nothing is left behind.
+// Writes under a temporary name of its own and then takes the target's place in one step, with the old file's
+// permissions; through a link, the file it names is replaced. After a failure the old file is whole and nothing is left
+// behind.
 [[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace kornavale

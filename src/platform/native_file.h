@@ -1,6 +1,7 @@
 // What file_system.cpp needs from each system.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,9 +13,18 @@ std::filesystem::path NativePath(const std::string& path);
 
 std::FILE* OpenToRead(const std::filesystem::path& path);
 
-// Fails when the name is taken, so that it never writes through a link.
+// Fails, with errno EEXIST, when the name is taken, so that it never writes through a link or into another's file.
 std::FILE* CreateToWrite(const std::filesystem::path& path);
 
 bool FlushToDisk(std::FILE* file);
+
+// Tells this process's temporary files from those of others.
+std::uint32_t ProcessNumber();
+
+// Gives the new file the access that the one it replaces had; a private file stays private.
+bool TakeAccessOf(const std::filesystem::path& replaced, std::FILE* file);
+
+// Puts the written file in the place of the target, in one step.
+bool MoveOver(const std::filesystem::path& written, const std::filesystem::path& target);
 
 }  // namespace kornavale

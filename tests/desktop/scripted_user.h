@@ -21,6 +21,9 @@ public:
 
     // False on Windows without a display.
     static bool CanSeeDialogs();
+    // Only where the dialogs are stood in for: the real ones open a folder that stands at the chosen path, and Wine's
+    // never return a name of some 250 characters.
+    static bool CanChooseAnyPath();
 
     // The answer to the next file dialog. Without one it is cancelled. Messages are acknowledged, questions declined.
     void WillChoose(const std::string& path);

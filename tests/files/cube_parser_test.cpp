@@ -34,6 +34,20 @@ TEST(CubeParser, ReadsFilesAsOtherProgramsWriteThemUnderADecimalComma) {
     EXPECT_EQ(parsed.lut.table, table);
 }
 
+TEST(CubeParser, AnInputRangeIsTheDomainOfEveryChannel) {
+    const std::pair<std::string, float> cases[] = {
+        {"LUT_3D_INPUT_RANGE -1.0 3.0\n", -1.0f},
+        {"DOMAIN_MIN 0 0 0\nLUT_3D_Input_Range -1 3\n", -1.0f},
+        {"LUT_3D_INPUT_RANGE -1.0 3.0\nDOMAIN_MIN 1 1 1\nDOMAIN_MAX 5 5 5\n", 1.0f},
+    };
+    for (const auto& [keywords, minimum] : cases) {
+        const ParsedCube parsed = ParseCubeLut(keywords + VALID);
+        ASSERT_EQ(parsed.error, LutError::None) << keywords;
+        EXPECT_EQ(Channels(parsed.lut.header.domainMinimum), std::vector(3, minimum)) << keywords;
+        EXPECT_EQ(Channels(parsed.lut.header.scale), std::vector(3, 0.25f)) << keywords;
+    }
+}
+
 TEST(CubeParser, NamesEachFault) {
     using enum LutError;
     const std::pair<std::string, LutError> cases[] = {
@@ -58,6 +72,8 @@ TEST(CubeParser, NamesEachFault) {
         {VALID + Repeated("_NOTE\n", 32), MalformedLine},
         {VALID + "DOMAIN_MIN 0 0", BadDomain},
         {VALID + "DOMAIN_MAX 1 0 1", BadDomain},
+        {VALID + "LUT_3D_INPUT_RANGE 0", BadDomain},
+        {VALID + "LUT_3D_INPUT_RANGE 1 1", BadDomain},
         {VALID + '\0' + "1 padding", None},
     };
     for (const auto& [text, error] : cases) EXPECT_EQ(ParseCubeLut(text).error, error) << text;

@@ -51,6 +51,23 @@ TEST_F(LutCacheTest, ALoadedLutComesBackFromTheLibraryWithANewSerial) {
     EXPECT_NE(second->loadSerial, first->loadSerial);
 }
 
+TEST_F(LutCacheTest, SaysWhetherTheLibraryKeptACopy) {
+    const std::string look = downloads.Write("look.cube", FlatCubeText("0"));
+    EXPECT_TRUE(cache.CubeLutLoad(look).kept);
+    EXPECT_TRUE(cache.CubeLutLoad(look).kept);  // the copy already there
+
+    // A library that cannot be written, and none at all. The LUT serves meanwhile.
+    const std::string notAFolder = downloads.Write("Imported", "");
+    LutCache blocked([&] { return std::optional(notAFolder); });
+    hasLibrary = false;
+    for (LutCache* each : {&blocked, &cache}) {
+        const LutLoadResult loaded = each->CubeLutLoad(downloads.Write("white.cube", FlatCubeText("1")));
+        EXPECT_EQ(loaded.error, LutError::None);
+        EXPECT_FALSE(loaded.kept);
+        EXPECT_NE(each->LookupLutById(loaded.id), nullptr);
+    }
+}
+
 TEST_F(LutCacheTest, FailedLoadsLeaveNoCopy) {
     EXPECT_EQ(cache.CubeLutLoad(downloads.Path("missing.cube")).error, LutError::Unreadable);
     EXPECT_EQ(cache.CubeLutLoad(downloads.Write("empty.cube", "")).error, LutError::Unreadable);

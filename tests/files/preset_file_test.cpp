@@ -50,11 +50,21 @@ TEST(PresetFile, CarriesTheWholeGradeAndNothingElseUnderADecimalComma) {
 }
 
 TEST(PresetFile, NeedsAKnownHeaderFirst) {
-    for (const char* text : {"", "# only a comment\n", "KORNAVALEPRESET 5\nd7=1", "KORNAVALEPRESET 0",
-                             "KORNAVALEPRESET\n", "d7=1\nKORNAVALEPRESET 4\n"}) {
+    // A line too long to read is the first content line, even where it starts as a comment or as the header.
+    const std::string tooLong(1023, ' ');
+    const std::string invalid[] = {"",
+                                   "# only a comment\n",
+                                   "KORNAVALEPRESET 5\nd7=1",
+                                   "KORNAVALEPRESET 0",
+                                   "KORNAVALEPRESET\n",
+                                   "d7=1\nKORNAVALEPRESET 4\n",
+                                   "#" + tooLong + "\n" + HEADER,
+                                   "KORNAVALEPRESET 4" + tooLong};
+    for (const std::string& text : invalid) {
         EXPECT_EQ(ParsePreset(text), std::nullopt) << text;
     }
     EXPECT_EQ(ParsePreset(" \r\n\t# note\nKORNAVALEPRESET 2 draft\r\n"), Preset{});
+    EXPECT_EQ(ParsePreset(tooLong.substr(1) + "\n#" + tooLong.substr(2) + "\n" + HEADER), Preset{});
     EXPECT_EQ(PresetReader("no such file"), std::nullopt);
 }
 

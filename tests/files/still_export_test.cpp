@@ -62,5 +62,16 @@ TEST(StillExportHook, ReadsADeviceFrameBackOnlyWhenItIsWanted) {
     EXPECT_EQ(folder.Read("device.png"), folder.Read("host.png"));
 }
 
+TEST(StillExportHook, WritesAStillOfTheLongestNames) {
+    const ScratchFolder folder;
+    const RenderSettings settings = SettingsOf("");
+    for (const std::size_t nameBytes : {250, 255}) {
+        const std::string name = std::string(nameBytes - 4, 's') + ".png";
+        GetStillExportRequest().Arm({folder.Path(name), StillFormat::Png8, "", SettingsFingerprint(settings)});
+        StillExportHook(settings, FrameOf(ChartFrame({16, 9}, 0)));
+        EXPECT_TRUE(folder.Read(name).starts_with("\x89PNG")) << nameBytes;
+    }
+}
+
 }  // namespace
 }  // namespace kornavale

@@ -20,6 +20,9 @@ enum class ExportLutItem { Off, Points33, Points65 };
 constexpr char NO_LUT_FOR_ACESCCT[] =
     "LUT export is not available for the scene-referred ACEScct output.\n\n"
     "Choose a display output such as Rec.709 (Gamma 2.4, Clip) to export.";
+constexpr char LUT_NOT_KEPT[] =
+    "The LUT could not be kept: it is applied now, but the project will open without it.\n\n"
+    "Check that the Documents folder is writable, then load the LUT again.";
 
 void RunUnlessOff(const ActionHost& host, Param control, const std::function<void()>& action) {
     if (host.params.Index(control) == 0) return;
@@ -76,7 +79,10 @@ void LoadLutAction(const ActionHost& host) {
         SetLutId(host, "Clear Creative LUT", 0);
     } else if (const auto path = item == LoadLutItem::Load ? LoadLutDialog() : std::nullopt) {
         const LutLoadResult loaded = LutCacheInstance().CubeLutLoad(*path);
-        if (loaded.error == LutError::None) SetLutId(host, "Load Creative LUT", loaded.id);
+        if (loaded.error == LutError::None) {
+            SetLutId(host, "Load Creative LUT", loaded.id);
+            if (!loaded.kept) host.showMessage(LUT_NOT_KEPT, MessageIcon::Warning);
+        }
     }
     SyncLoadLutChoice(host.params);
 }

@@ -1,8 +1,10 @@
 #include "platform/file_system.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "base/text.h"
@@ -12,6 +14,7 @@ namespace kornavale {
 namespace {
 
 constexpr std::size_t MOST_USER_DIRS_BYTES = 65536;
+constexpr mode_t PERMISSION_BITS = 0777;  // not set-user-id and the like, which belong to the old owner
 
 std::optional<std::string> FolderFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -50,6 +53,18 @@ std::filesystem::path NativePath(const std::string& path) { return path; }
 std::FILE* OpenToRead(const std::filesystem::path& path) { return std::fopen(path.c_str(), "rbe"); }
 
 std::FILE* CreateToWrite(const std::filesystem::path& path) { return std::fopen(path.c_str(), "wbxe"); }
+
+std::uint32_t ProcessNumber() { return static_cast<std::uint32_t>(getpid()); }
+
+bool TakeAccessOf(const std::filesystem::path& replaced, std::FILE* file) {
+    struct stat old;
+    if (stat(replaced.c_str(), &old) != 0) return errno == ENOENT;
+    return fchmod(fileno(file), old.st_mode & PERMISSION_BITS) == 0;
+}
+
+bool MoveOver(const std::filesystem::path& written, const std::filesystem::path& target) {
+    return std::rename(written.c_str(), target.c_str()) == 0;
+}
 
 // EINVAL: the file system has no such operation.
 bool FlushToDisk(std::FILE* file) { return fsync(fileno(file)) == 0 || errno == EINVAL; }

@@ -12,6 +12,9 @@
 namespace kornavale {
 namespace {
 
+constexpr int MOST_MOVE_TRIES = 20;
+constexpr DWORD MOVE_PAUSE_MS = 1;
+
 std::optional<std::string> KnownDocumentsFolder() {
     wchar_t* path = nullptr;
     const bool known = SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path));
@@ -51,5 +54,21 @@ std::FILE* CreateToWrite(const std::filesystem::path& path) {
 }
 
 bool FlushToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }
+
+std::uint32_t ProcessNumber() { return GetCurrentProcessId(); }
+
+// Access comes from the folder, as it did for the old file; the one bit a file has, read-only, refuses the move anyway.
+bool TakeAccessOf(const std::filesystem::path&, std::FILE*) { return true; }
+
+// Not ReplaceFileW, which is no single step: two writers at once leave its backup files behind. A target that another
+// writer is moving, or that a reader holds open, is refused for a moment, so that is worth a few more tries.
+bool MoveOver(const std::filesystem::path& written, const std::filesystem::path& target) {
+    for (int attempt = 0; attempt < MOST_MOVE_TRIES; ++attempt) {
+        if (MoveFileExW(written.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+        if (GetLastError() != ERROR_ACCESS_DENIED && GetLastError() != ERROR_SHARING_VIOLATION) return false;
+        Sleep(MOVE_PAUSE_MS);
+    }
+    return false;
+}
 
 }  // namespace kornavale

@@ -41,6 +41,8 @@ ScriptedUser::~ScriptedUser() = default;
 
 bool ScriptedUser::CanSeeDialogs() { return true; }
 
+bool ScriptedUser::CanChooseAnyPath() { return true; }
+
 void ScriptedUser::WillChoose(const std::string& path) { state_->folder.Write("answer", path + "\n"); }
 
 std::vector<SeenDialog> ScriptedUser::TakeSeen() {

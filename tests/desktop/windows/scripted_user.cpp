@@ -81,6 +81,8 @@ bool ScriptedUser::CanSeeDialogs() {
     return window && DestroyWindow(window);
 }
 
+bool ScriptedUser::CanChooseAnyPath() { return false; }
+
 void ScriptedUser::WillChoose(const std::string& path) {
     const std::lock_guard guard(state_->lock);
     state_->answer = path;

@@ -70,6 +70,20 @@ TEST_F(LutFiles, ACreativeLutIsInterpolatedAsOpenColorIoDoes) {
     }
 }
 
+TEST_F(LutFiles, AnInputRangeStretchesTheLutAsInOpenColorIo) {
+    const std::string path = folder.Write("range.cube",
+                                          "LUT_3D_SIZE 2\nLUT_3D_INPUT_RANGE -1.0 3.0\n"
+                                          "0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n");
+    Picture source({5, 1});
+    source.pixels = {{-1, 0, 1, 1}, {0, 1, 2, 1}, {3, -0.5f, 0.5f, 1}, {2.2f, 1.4f, -0.2f, 1}, {9, -9, 0, 1}};
+    Picture expected = source;
+    for (Picture::Pixel& pixel : expected.pixels) {
+        for (int c = 0; c < 3; ++c) pixel[c] = std::clamp((pixel[c] + 1) / 4, 0.0f, 1.0f);
+    }
+    EXPECT_LT(LargestDifference(ThroughOpenColorIo(path, source), expected), 1e-6f);
+    EXPECT_LT(LargestDifference(RenderDirectly(Using(path), source), expected), 1e-6f);
+}
+
 TEST_F(LutFiles, TheSwitchAndTheMixGovernTheLutAndNoPixelEscapesIt) {
     const std::string words = Using(folder.Write("white.cube", FlatCubeText("1")));
     const Picture grey({3, 1}, {0.5f, 0.5f, 0.5f, 1});

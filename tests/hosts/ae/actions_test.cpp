@@ -79,9 +79,10 @@ TEST_F(AeDialogs, CancelledActionsOnlyResetThemselves) {
 }
 
 TEST_F(AeDialogs, AFailedPresetSaveSaysSo) {
+    if (!ScriptedUser::CanChooseAnyPath()) GTEST_SKIP() << "The real dialog opens the folder at the chosen path";
     OpenHost host(AfterEffects, "");
-    // A folder stands where the temporary file should go.
-    folder.Write("blocked.kornavalepreset.kornavale-tmp/file", "");
+    // A folder stands where the file should go.
+    folder.Write("blocked.kornavalepreset/file", "");
     user.WillChoose(folder.Path("blocked.kornavalepreset"));
     host.Edit("p312=2");
     EXPECT_TRUE(user.TakeSeen().back().text.starts_with("The preset could not be written."));

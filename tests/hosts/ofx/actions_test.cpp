@@ -3,16 +3,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "desktop/scratch_folder.h"
 #include "desktop/scripted_user.h"
+#include "files/user_folders.h"
 #include "ofx_host/instance.h"
+#include "platform/file_system.h"
 #include "support/cube_text.h"
 
 namespace kornavale::ofx_host {
 namespace {
 
 using Events = std::vector<std::string>;
+
+void RemoveFileOrFolder(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(std::u8string(path.begin(), path.end()), ignored);
+}
 
 class OfxActions : public testing::Test {
 protected:
@@ -130,15 +138,49 @@ TEST_F(OfxDialogs, ALutIsExportedForEveryOutputButAcesCct) {
 }
 
 TEST_F(OfxDialogs, AFailedWriteIsReportedAndACancelledOneIsNot) {
+    if (!ScriptedUser::CanChooseAnyPath()) GTEST_SKIP() << "The real dialog opens the folder at the chosen path";
     const std::string advice =
         " could not be written.\n\nCheck that the folder exists and is writable, then try again.";
-    folder.Write("blocked.cube.kornavale-tmp/file", "");
-    folder.Write("blocked.kornavalepreset.kornavale-tmp/file", "");
+    // Folders stand where the files should go.
+    folder.Write("blocked.cube/file", "");
+    folder.Write("blocked.kornavalepreset/file", "");
     EXPECT_EQ(EditChoosing(Param::SavePreset, 2, "blocked.kornavalepreset"),
               (Events{"OfxMessageMessage The preset" + advice, "set p312=1"}));
     EXPECT_EQ(EditChoosing(Param::ExportLut, 2, "blocked.cube"),
               (Events{"OfxMessageMessage The LUT" + advice, "set p311=1"}));
     EXPECT_EQ(Edit(Param::SavePreset, 2), Events{"set p312=1"});
+}
+
+TEST_F(OfxDialogs, ALutThatCannotBeKeptIsAppliedAndTheUserIsToldOnce) {
+    // A file stands where the library's folder should be.
+    const std::string library = ImportedLutFolder().value();
+    RemoveFileOrFolder(library);
+    ASSERT_TRUE(WriteWholeFile(library, ""));
+    folder.Write("look.cube", FlatCubeText("0.25"));
+    instance.Set("p395=1");
+
+    const Events events = EditChoosing(Param::LoadLut, 2, "look.cube");
+    EXPECT_EQ(std::ranges::count(events,
+                                 "OfxMessageMessage The LUT could not be kept: it is applied now, but the project "
+                                 "will open without it.\n\nCheck that the Documents folder is writable, then "
+                                 "load the LUT again."),
+              1);
+    EXPECT_EQ(events.back(), "set p402=4");
+    EXPECT_FLOAT_EQ(instance.Render().At(20, 20)[0], 0.25f);
+    RemoveFileOrFolder(library);
+}
+
+TEST_F(OfxDialogs, FilesOfTheLongestNamesAreWritten) {
+    if (!ScriptedUser::CanChooseAnyPath()) GTEST_SKIP() << "The real dialog returns no name this long";
+    constexpr std::size_t NAME_BYTES = 250;
+    const std::string preset = std::string(NAME_BYTES - 16, 'p') + ".kornavalepreset";
+    EXPECT_EQ(EditChoosing(Param::SavePreset, 2, preset), Events{"set p312=1"});
+    EXPECT_TRUE(folder.Read(preset).starts_with("KORNAVALEPRESET 4\n"));
+
+    const std::string still = std::string(NAME_BYTES - 4, 's') + ".png";
+    EXPECT_EQ(EditChoosing(Param::ExportStill, 2, still), Events{"set p394=1"});
+    instance.Render();
+    EXPECT_TRUE(folder.Read(still).starts_with("\x89PNG"));
 }
 
 TEST_F(OfxDialogs, AStillIsWrittenOnceByTheRenderOfItsLookAndFrame) {

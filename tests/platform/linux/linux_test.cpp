@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "desktop/linux/environment.h"
 #include "desktop/scratch_folder.h"
@@ -32,6 +33,38 @@ TEST(LinuxFiles, AFullDiskLeavesTheOldFileWhole) {
         EXPECT_EQ(folder.Read("grade"), "old");
         EXPECT_EQ(folder.Names(), Texts{"grade"});
     }
+}
+
+mode_t PermissionsOf(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+
+TEST(LinuxFiles, AReplacedFileKeepsItsPermissions) {
+    const ScratchFolder folder;
+    for (const mode_t mode : {0600, 0640, 0664}) {
+        const std::string path = folder.Write("preset", "old");
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        EXPECT_TRUE(WriteWholeFile(path, "new"));
+        EXPECT_EQ(PermissionsOf(path), mode);
+    }
+}
+
+TEST(LinuxFiles, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
+    const ScratchFolder folder;
+    const std::string file = folder.Write("grades/look", "old");
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("grades/look", folder.Path("current").c_str()), 0);
+    ASSERT_EQ(symlink(folder.Path("current").c_str(), folder.Path("latest").c_str()), 0);
+
+    EXPECT_TRUE(WriteWholeFile(folder.Path("latest"), "new"));
+    EXPECT_EQ(folder.Read("grades/look"), "new");
+    EXPECT_EQ(PermissionsOf(file), 0600u);
+    EXPECT_EQ(folder.Names(), (Texts{"current", "grades", "latest"}));
+    for (const char* link : {"current", "latest"}) EXPECT_TRUE(std::filesystem::is_symlink(folder.Path(link)));
+
+    ASSERT_EQ(symlink("ring", folder.Path("ring").c_str()), 0);
+    EXPECT_FALSE(WriteWholeFile(folder.Path("ring"), "nowhere to go"));
 }
 
 TEST(LinuxFiles, APipeIsNotWaitedFor) {
