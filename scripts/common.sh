@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12's names. nvcc is used when it is there, and never installed.
 build_packages=(cmake ninja-build g++ pkgconf locales
-                libgtest-dev libpng-dev libtiff-dev libopencolorio-dev libgl-dev libegl-dev)
+                libgtest-dev libpng-dev libtiff-dev libopencolorio-dev libgl-dev libegl-dev libopengl-dev)
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xauth)
 
 # Installs those of the named packages that are missing.

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
+#include "demo/controls.h"
 #include "demo/illustrations.h"
 #include "demo/scene.h"
 #include "ofx_host/timing.h"
@@ -23,8 +26,19 @@ struct Request {
     Shot shot;
 };
 
+constexpr char USAGE[] = "usage: demo RESULT.png [picture] [pID=VALUE ...] | demo --list | demo --table TABLE FOLDER";
+
+// A word without '=' after the values is most often a picture put last.
+void RefusePictureAmongValues(std::span<char*> words) {
+    for (const std::string_view word : words) {
+        if (word.find('=') != word.npos) continue;
+        throw std::runtime_error("'" + std::string(word) +
+                                 "' is no pID=VALUE: the picture comes first, before the values");
+    }
+}
+
 Request ReadRequest(std::span<char*> arguments) {
-    if (arguments.empty()) throw std::runtime_error("usage: demo RESULT.png [picture] [pID=VALUE ...]");
+    if (arguments.empty()) throw std::runtime_error(USAGE);
     Request request = {.resultPath = arguments.front()};
     arguments = arguments.subspan(1);
     if (!arguments.empty()) {
@@ -35,6 +49,7 @@ Request ReadRequest(std::span<char*> arguments) {
             arguments = arguments.subspan(1);
         }
     }
+    RefusePictureAmongValues(arguments);
     request.shot.size = SCENE_SIZE;
     request.shot.Read(FILM_LOOK).Read(request.picturePath.empty() ? SCENE_CAMERA : "");
     for (const char* word : arguments) request.shot.Read(word);
@@ -61,6 +76,10 @@ void DrawBeforeAndAfter(const ofx_host::Host& host, Request request) {
 }
 
 void Run(std::span<char*> arguments) {
+    if (arguments.size() == 1 && arguments[0] == std::string_view("--list")) {
+        std::fputs(ListControls().c_str(), stdout);
+        return;
+    }
     const SharedLibrary file = SharedLibrary::Load(KORNAVALE_OFX_FILE);
     const ofx_host::Host host(ofx_host::PluginIn(file));
     if (arguments.size() == 3 && arguments[0] == std::string_view("--table")) {

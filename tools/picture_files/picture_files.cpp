@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace kornavale {
 namespace {
@@ -92,6 +93,17 @@ bool ReadAs8Bits(TIFF* tiff, Picture& picture) {
     return true;
 }
 
+// Why libtiff cannot turn this layout into 8 bits; empty when it can.
+std::string WhyUnreadable(TIFF* tiff) {
+    if (TagOf<std::uint16_t>(tiff, TIFFTAG_SAMPLEFORMAT) == SAMPLEFORMAT_IEEEFP) {
+        const int bits = TagOf<std::uint16_t>(tiff, TIFFTAG_BITSPERSAMPLE);
+        return "its samples are " + std::to_string(bits) +
+               "-bit floating point; save it with 8 or 16-bit whole numbers";
+    }
+    char why[1024] = "";
+    return TIFFRGBAImageOK(tiff, why) ? "" : why;
+}
+
 std::optional<Picture> ReadTiff(const std::string& path) {
     TIFFSetErrorHandler(nullptr);
     TIFFSetWarningHandler(nullptr);
@@ -100,8 +112,12 @@ std::optional<Picture> ReadTiff(const std::string& path) {
     const FrameSize size = {static_cast<int>(TagOf<std::uint32_t>(tiff.get(), TIFFTAG_IMAGEWIDTH)),
                             static_cast<int>(TagOf<std::uint32_t>(tiff.get(), TIFFTAG_IMAGELENGTH))};
     if (size.IsEmpty() || size.LongSide() > LONGEST_PICTURE_SIDE) return std::nullopt;
+    const bool isPlain16Bit = HasPlain16BitRows(tiff.get());
+    if (const std::string why = isPlain16Bit ? "" : WhyUnreadable(tiff.get()); !why.empty()) {
+        throw std::runtime_error(path + " cannot be read: " + why);
+    }
     Picture picture(size);
-    const auto read = HasPlain16BitRows(tiff.get()) ? Read16BitRows : ReadAs8Bits;
+    const auto read = isPlain16Bit ? Read16BitRows : ReadAs8Bits;
     if (!read(tiff.get(), picture)) return std::nullopt;
     return picture;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "desktop/scratch_folder.h"
 
@@ -52,6 +53,27 @@ void ExpectReadBack(const Sample (&samples)[6], float white) {
 TEST(PictureFiles, AreReadTheRightWayUpWithEveryBit) {
     ExpectReadBack(SAMPLES_8, 255);
     ExpectReadBack(SAMPLES_16, 65535);
+}
+
+TEST(PictureFiles, SayWhyAFloatingPointTiffIsNotRead) {
+    const ScratchFolder folder;
+    const std::string path = folder.Path("float.tif");
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 1);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 1);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 32);
+    TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_IEEEFP);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    float grey[3] = {0.18f, 0.18f, 0.18f};
+    TIFFWriteRawStrip(tiff, 0, grey, sizeof grey);
+    TIFFClose(tiff);
+    try {
+        ReadPictureFile(path);
+        ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("32-bit floating point"), std::string::npos) << error.what();
+    }
 }
 
 TEST(PictureFiles, AreWrittenTheRightWayUp) {

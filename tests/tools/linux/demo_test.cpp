@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "desktop/scratch_folder.h"
+#include "params/param_table.h"
+
+namespace kornavale {
+namespace {
+
+struct Outcome {
+    std::string printed;  // both streams
+    int status = -1;
+};
+
+// For the shell: the scratch folder's name has spaces.
+std::string Quoted(const std::string& word) { return "'" + word + "'"; }
+
+Outcome RunDemo(const std::string& arguments) {
+    const std::string command = Quoted(KORNAVALE_DEMO_FILE) + " " + arguments + " 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    Outcome outcome;
+    char chunk[4096];
+    for (std::size_t count; (count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+        outcome.printed.append(chunk, count);
+    outcome.status = pclose(pipe);
+    return outcome;
+}
+
+TEST(Demo, ListsEveryControlWithItsRangeOrChoicesAndDefault) {
+    const auto [printed, status] = RunDemo("--list");
+    EXPECT_EQ(status, 0);
+    for (const char* line : {"\np49 Grain Amount: 0 to 200, default 100\n", "\np47 Grain: 0 or 1, default 0\n",
+                             "\np438 Sample Point: X,Y, default 0.5,0.6\n",
+                             "\np461 Scope: 1 Off, 2 RGB Parade, 3 Waveform, 4 Vectorscope, 5 Histogram; default 1\n",
+                             "\nExposure & Contrast:\n  p338 Contrast: 0 to 2, default 1\n"}) {
+        EXPECT_NE(printed.find(line), printed.npos) << line;
+    }
+    for (const ParamRow& row : ParamTable) {
+        if (!row.HasValue()) continue;
+        EXPECT_NE(printed.find(std::string(row.id) + " " + row.label + ": "), printed.npos) << row.id;
+    }
+}
+
+TEST(Demo, SaysThatThePictureComesFirst) {
+    const ScratchFolder folder;
+    const auto [printed, status] = RunDemo(Quoted(folder.Path("result.png")) + " p49=150 portrait.png");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(printed.find("'portrait.png' is no pID=VALUE: the picture comes first"), printed.npos) << printed;
+}
+
+}  // namespace
+}  // namespace kornavale
