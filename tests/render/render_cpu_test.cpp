@@ -140,6 +140,29 @@ TEST(RenderFrameCpu, WithoutMemoryWritesNothingOrFallsBack) {
     EXPECT_GT(failures, fallbacks);
 }
 
+TEST(RenderFrameCpu, WithTileMemoryForFewerWorkersRendersTheSameOnThose) {
+    // No other memory of a frame this small is as large as one worker's tiles.
+    constexpr std::size_t TILE_MEMORY = 400 << 10;
+    const EveryModule scene({16, 320});
+    StartWorkerPool(4);
+    const Picture expected = scene.Render();
+    const RenderSettings fresh = SettingsOf(scene.GetShot());
+    Picture output(expected.size);
+    Status status = Status::OutOfMemory;
+    const long failures = ForEachFailingAllocation(
+        [&] {
+            RenderSettings settings = fresh;
+            status = scene.Render(settings, output, WholeFrame(output.size));
+        },
+        [&] {
+            EXPECT_EQ(status, Status::Ok);
+            EXPECT_TRUE(output == expected);
+        },
+        TILE_MEMORY);
+    StopWorkerPool();
+    EXPECT_GE(failures, 2);
+}
+
 TEST(RenderFrameCpu, AppliesMasterStrengthUnderAScopeButNotUnderAReading) {
     const Picture source = ChartFrame({320, 180}, 0);
     const auto middle = [&](const std::string& words) {
