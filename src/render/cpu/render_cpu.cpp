@@ -5,7 +5,6 @@
 
 #include "base/lane_width.h"
 #include "base/worker_pool.h"
-#include "chain/output_stage.h"
 #include "chain/plan_overlays.h"
 #include "platform/planes.h"
 #include "render/cpu/passes.h"
@@ -138,7 +137,7 @@ Status RenderFrameCpu(RenderSettings& settings, const HostFrame& output, Rect re
     const int left = std::max(rect.left, 0);
     const int top = std::max(rect.top, 0);
     const Rect shown = Intersection({left, top, left + rect.Width(), top + rect.Height()}, WholeFrame(settings.frame));
-    return Render(settings, {output, shown, FrameMasterStrength(settings)});
+    return Render(settings, {output, shown});
 }
 
 Status RenderFullFrameCpu(RenderSettings& settings, const HostFrame& output) {
@@ -146,7 +145,7 @@ Status RenderFullFrameCpu(RenderSettings& settings, const HostFrame& output) {
 }
 
 Status RenderPointChainCpu(RenderSettings& settings, const HostFrame& output) {
-    return Render(settings, {output, WholeFrame(settings.frame), settings.masterStrength});
+    return RenderFullFrameCpu(settings, output);
 }
 
 }  // namespace kornavale
