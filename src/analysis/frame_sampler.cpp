@@ -10,11 +10,17 @@ int PixelUnderSample(std::int64_t sample, std::int64_t samples, int pixels) {
     return static_cast<int>((2 * sample + 1) * pixels / (2 * samples));
 }
 
+// The frame's shape, unless it is thinner than half its height: its proxy would then read each row many times over.
+std::int64_t ProxyHeight(FrameSize frame) {
+    const std::int64_t height = (std::int64_t{frame.height} * PROXY_WIDTH + frame.width / 2) / frame.width;
+    if (height > TALLEST_PROXY) return std::min(frame.height, TALLEST_PROXY);
+    return std::max<std::int64_t>(1, height);
+}
+
 }  // namespace
 
 std::vector<int> ProxyRowsOf(FrameSize frame) {
-    const std::int64_t height =
-        std::max<std::int64_t>(1, (std::int64_t{frame.height} * PROXY_WIDTH + frame.width / 2) / frame.width);
+    const std::int64_t height = ProxyHeight(frame);
     std::vector<int> rows(height);
     for (std::int64_t row = 0; row < height; ++row) rows[row] = PixelUnderSample(row, height, frame.height);
     return rows;

@@ -1,5 +1,5 @@
-// How the analyses read a frame, wherever its pixels are. They look at a proxy of it, always 1920 samples wide, so
-// that their cost does not grow with its size.
+// How the analyses read a frame, wherever its pixels are. They look at a proxy of it, always 1920 samples wide and at
+// most twice as tall, so that their cost grows neither with its size nor with its shape.
 #pragma once
 
 #include <span>
@@ -10,8 +10,10 @@
 namespace kornavale {
 
 inline constexpr int PROXY_WIDTH = 1920;
+inline constexpr int TALLEST_PROXY = 2 * PROXY_WIDTH;
 
-// The frame's row under each row of the proxy, and likewise its columns.
+// The frame's row under each row of the proxy, and likewise its columns. A frame thinner than half its height has a
+// proxy of at most one row for each of its own.
 std::vector<int> ProxyRowsOf(FrameSize frame);
 int ProxyColumn(int index, int frameWidth);
 

@@ -8,7 +8,7 @@ namespace kornavale {
 Rgb<float> PointChainPixel(const PixelSettings& settings, const Rgb<float>& source, int x, int y) {
     if (settings.bypass) return source;
     Rgb<float> pixel = DecodeBalancePixel(settings, source);
-    if (settings.show.preFilmDiag) return FinishPixel(settings, pixel, source, x, y, settings.masterStrength);
+    if (settings.show.preFilmDiag) return FinishPixel(settings, pixel, source, x, y, FrameMasterStrength(settings));
     pixel = LookSegmentPixel(settings, pixel, x, y);
     const bool inDensity = settings.film.PrintIsLive() && settings.HasTextureOnNegative();
     if (inDensity) {
@@ -18,7 +18,7 @@ Rgb<float> PointChainPixel(const PixelSettings& settings, const Rgb<float>& sour
         pixel = SecondSegmentPixel(settings, pixel, x, y);
     }
     pixel = DirtAndFadePixel(settings, pixel, x, y, settings.SpecksOnPrint(inDensity));
-    return FinishPixel(settings, pixel, source, x, y, settings.masterStrength);
+    return FinishPixel(settings, pixel, source, x, y, FrameMasterStrength(settings));
 }
 
 }  // namespace kornavale

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
+#include "analysis/frame_sampler.h"
 #include "base/lane_width.h"
 #include "base/worker_pool.h"
 #include "pictures/chart.h"
@@ -29,6 +32,41 @@ TEST(FrameAnalyses, TheRangeCountSamplesEveryThirdRowAndColumnOfTheProxy) {
     const RangeCounts range = Analysed("p428=2 p462=5", picture).readings.range;
     EXPECT_EQ(std::pair(range.over, range.sampled), std::pair(2, 640 * 4));
     EXPECT_EQ(Analysed("p428=2 p462=5", Picture({1920, 2})).readings.range.sampled, 0);
+}
+
+TEST(FrameAnalyses, AProxyKeepsTheFramesShapeButReadsAThinFramesRowsAtMostOnce) {
+    const struct {
+        FrameSize frame;
+        std::size_t rows;
+    } cases[] = {
+        {FULL_HD, 1080},
+        {{3840, 2160}, 1080},
+        {{1080, 1920}, 3413},
+        {{189, 106}, 1077},
+        {{1920, 3840}, TALLEST_PROXY},
+        {{2, 2000}, 2000},
+        {{2, 60000}, TALLEST_PROXY},
+        {{1, 3841}, TALLEST_PROXY},
+    };
+    for (const auto& [frame, rows] : cases) {
+        const std::vector<int> proxy = ProxyRowsOf(frame);
+        EXPECT_EQ(proxy.size(), rows) << frame.width << " x " << frame.height;
+        const bool isThin = 2 * frame.width <= frame.height;
+        if (!isThin) continue;
+        EXPECT_TRUE(std::ranges::adjacent_find(proxy, std::greater_equal()) == proxy.end());
+        EXPECT_LT(proxy.back(), frame.height);
+    }
+}
+
+TEST(FrameAnalyses, TakeNoLargeMemoryForAThinTallFrame) {
+    constexpr std::size_t LARGE = 8 << 20;
+    const Picture strip = ChartFrame({2, 60000}, 7);
+    for (const char* words : {"p428=2 p462=5", "p462=4", "p462=4 p437=1 p336=1"}) {
+        const FailingAllocation failure(0, LARGE);
+        Analysed(words, strip);
+        EXPECT_FALSE(failure.Happened()) << words;
+    }
+    EXPECT_EQ(Analysed("p428=2 p462=5", strip).readings.range.sampled, 640 * TALLEST_PROXY / 3);
 }
 
 TEST(FrameAnalyses, FindTheSameOnAnyNumberOfThreads) {

@@ -140,6 +140,29 @@ TEST(RenderFrameCpu, WithoutMemoryWritesNothingOrFallsBack) {
     EXPECT_GT(failures, fallbacks);
 }
 
+TEST(RenderFrameCpu, WithTileMemoryForFewerWorkersRendersTheSameOnThose) {
+    // No other memory of a frame this small is as large as one worker's tiles.
+    constexpr std::size_t TILE_MEMORY = 400 << 10;
+    const EveryModule scene({16, 320});
+    StartWorkerPool(4);
+    const Picture expected = scene.Render();
+    const RenderSettings fresh = SettingsOf(scene.GetShot());
+    Picture output(expected.size);
+    Status status = Status::OutOfMemory;
+    const long failures = ForEachFailingAllocation(
+        [&] {
+            RenderSettings settings = fresh;
+            status = scene.Render(settings, output, WholeFrame(output.size));
+        },
+        [&] {
+            EXPECT_EQ(status, Status::Ok);
+            EXPECT_TRUE(output == expected);
+        },
+        TILE_MEMORY);
+    StopWorkerPool();
+    EXPECT_GE(failures, 2);
+}
+
 TEST(RenderFrameCpu, AppliesMasterStrengthUnderAScopeButNotUnderAReading) {
     const Picture source = ChartFrame({320, 180}, 0);
     const auto middle = [&](const std::string& words) {
@@ -152,12 +175,16 @@ TEST(RenderFrameCpu, AppliesMasterStrengthUnderAScopeButNotUnderAReading) {
 
 TEST(PointChain, MatchesTheFrameRendererWithoutSpatialStages) {
     const Picture source = ChartFrame({96, 54}, 0);
-    for (const char* words :
-         {"p336=1 p31=1 p47=1 p360=1 p369=1 p389=70 p318=1 p57=1 p61=30",
-          "p336=1 p25=100 p47=1 p56=2 p52=0 p57=1 p59=30 p60=8 p55=3", "p47=1 p56=2", "p462=3 p8=1"}) {
+    for (const char* words : {"p336=1 p31=1 p47=1 p360=1 p369=1 p389=70 p318=1 p57=1 p61=30",
+                              "p336=1 p25=100 p47=1 p56=2 p52=0 p57=1 p59=30 p60=8 p55=3", "p47=1 p56=2", "p462=3 p8=1",
+                              // Readings, which show the modules at full strength whatever the master strength
+                              "p336=1 p8=1 p389=40 p462=10", "p336=1 p8=1 p389=40 p462=12"}) {
         RenderSettings settings = SettingsOf("size=96x54 " + std::string(words));
         ASSERT_FALSE(NeedsSpatialStages(settings));
         const Picture frame = RenderDirectly(settings, source);
+        Picture byPoints(source.size);
+        ASSERT_EQ(RenderPointChainCpu(settings, FrameOf(byPoints)), Status::Ok);
+        EXPECT_TRUE(byPoints == frame) << words;
         for (int y = 0; y < source.size.height; ++y) {
             for (int x = 0; x < source.size.width; ++x) {
                 const Rgb<float> point = PointChainPixel(settings, FetchHostPixel(settings.source, x, y), x, y);

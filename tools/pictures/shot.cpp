@@ -14,6 +14,8 @@ namespace kornavale {
 namespace {
 
 constexpr int LARGEST = std::numeric_limits<int>::max();
+// A frame may be a long strip, so long as it holds no more pixels than the largest square one.
+constexpr int LONGEST_SHOT_SIDE = 4 * LONGEST_PICTURE_SIDE;
 
 template <class Number>
 Number ReadInRange(std::string_view text, Number least, Number most, std::string_view what, const char* kind) {
@@ -53,8 +55,12 @@ void ReadWord(std::string_view word, Shot& shot) {
     const auto [key, value] = SplitAt(word, '=');
     if (key == "size") {
         const auto [width, height] = SplitAt(value, 'x');
-        shot.size = {ReadInteger(width, 1, LONGEST_PICTURE_SIDE, "the width"),
-                     ReadInteger(height, 1, LONGEST_PICTURE_SIDE, "the height")};
+        shot.size = {ReadInteger(width, 1, LONGEST_SHOT_SIDE, "the width"),
+                     ReadInteger(height, 1, LONGEST_SHOT_SIDE, "the height")};
+        if (std::int64_t{shot.size.width} * shot.size.height >
+            std::int64_t{LONGEST_PICTURE_SIDE} * LONGEST_PICTURE_SIDE)
+            throw std::runtime_error("a frame holds at most " + std::to_string(LONGEST_PICTURE_SIDE) +
+                                     " squared pixels");
     } else if (key == "frame") {
         shot.frame = ReadInteger(value, -LARGEST, LARGEST, key);
     } else if (key == "fps") {

@@ -8,7 +8,8 @@ namespace {
 
 class OutputPass final : public TilePass {
 public:
-    OutputPass(const RenderSettings& settings, const OutputTarget& target) : settings_(settings), target_(target) {}
+    OutputPass(const RenderSettings& settings, const OutputTarget& target)
+        : settings_(settings), target_(target), masterStrength_(FrameMasterStrength(settings)) {}
 
     std::size_t ScratchFloats() const override { return 3 * LARGEST_TILE.width; }
 
@@ -16,7 +17,7 @@ public:
         const Rect wanted = Intersection(tile.rect, target_.rect);
         const RgbRow sourceRow = {tile.scratch, tile.scratch + LARGEST_TILE.width,
                                   tile.scratch + 2 * LARGEST_TILE.width};
-        const bool needsSource = FinishNeedsSource(settings_, target_.masterStrength);
+        const bool needsSource = FinishNeedsSource(settings_, masterStrength_);
         for (int y = wanted.top; y < wanted.bottom; ++y) {
             const PixelRun run = {tile.rect.left, y, tile.rect.Width()};
             const RgbRow row = tile.picture.Row(y - tile.rect.top);
@@ -31,13 +32,14 @@ private:
     KORNAVALE_ROW_LOOP void FinishRow(const RgbRow row, const RgbRow sourceRow, PixelRun run) const {
         for (int i = 0; i < run.count; i += LANE_COUNT) {
             const Rgb<Lanes> finished = FinishPixel(settings_, Load<Lanes>(row, i), Load<Lanes>(sourceRow, i),
-                                                    run.x + i, run.y, target_.masterStrength);
+                                                    run.x + i, run.y, masterStrength_);
             Store(row, i, MadeFinite(finished));
         }
     }
 
     const RenderSettings& settings_;
     const OutputTarget target_;
+    const float masterStrength_;
 };
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace kornavale {
 struct OutputTarget {
     HostFrame image;
     Rect rect;  // the part of the frame that it shows, from its top left
-    float masterStrength;
 };
 
 // The plan's passes and the output pass, at one lane width.

@@ -5,7 +5,6 @@
 
 #include "base/lane_width.h"
 #include "base/worker_pool.h"
-#include "chain/output_stage.h"
 #include "chain/plan_overlays.h"
 #include "platform/planes.h"
 #include "render/cpu/passes.h"
@@ -44,18 +43,19 @@ struct FramePlanes {
     Planes preNegative;   // only when a sweep ends between negative and print
 };
 
-// What each thread works in.
+// What each thread works in. When there is not enough of it for every worker, fewer of them share the tiles.
 class TileMemory {
 public:
-    TileMemory(int slots, const std::vector<Sweep>& sweeps) : slots_(slots), pictures_(LARGEST_TILE, slots * PLANES) {
+    TileMemory(int slots, const std::vector<Sweep>& sweeps) {
         for (const Sweep& sweep : sweeps) {
             for (const auto& pass : sweep) scratchFloats_ = std::max(scratchFloats_, pass->ScratchFloats());
         }
         scratchFloats_ = RoundUpToMultiple<std::size_t>(scratchFloats_, WIDEST_LANE_COUNT);
-        scratch_ = AllocatePlaneMemory(scratchFloats_ * slots);
+        slots_ = slots;
+        while (slots_ > 0 && !AllocateForSlots()) slots_ /= 2;
     }
 
-    explicit operator bool() const { return pictures_ && scratch_; }
+    explicit operator bool() const { return slots_ > 0; }
     int Slots() const { return slots_; }
 
     Tile TileAt(Rect rect, int slot) const {
@@ -69,7 +69,16 @@ public:
 private:
     static constexpr int PLANES = 6;
 
-    int slots_;
+    bool AllocateForSlots() {
+        // A try that failed half way holds nothing while the next one asks.
+        pictures_ = {};
+        scratch_ = {};
+        pictures_ = Planes(LARGEST_TILE, slots_ * PLANES);
+        scratch_ = AllocatePlaneMemory(scratchFloats_ * slots_);
+        return pictures_ && scratch_;
+    }
+
+    int slots_ = 0;
     Planes pictures_;
     std::size_t scratchFloats_ = 0;
     PlaneMemory scratch_;
@@ -128,7 +137,7 @@ Status RenderFrameCpu(RenderSettings& settings, const HostFrame& output, Rect re
     const int left = std::max(rect.left, 0);
     const int top = std::max(rect.top, 0);
     const Rect shown = Intersection({left, top, left + rect.Width(), top + rect.Height()}, WholeFrame(settings.frame));
-    return Render(settings, {output, shown, FrameMasterStrength(settings)});
+    return Render(settings, {output, shown});
 }
 
 Status RenderFullFrameCpu(RenderSettings& settings, const HostFrame& output) {
@@ -136,7 +145,7 @@ Status RenderFullFrameCpu(RenderSettings& settings, const HostFrame& output) {
 }
 
 Status RenderPointChainCpu(RenderSettings& settings, const HostFrame& output) {
-    return Render(settings, {output, WholeFrame(settings.frame), settings.masterStrength});
+    return RenderFullFrameCpu(settings, output);
 }
 
 }  // namespace kornavale
