@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chain/colour_chain.h"
+#include "params/param_table.h"
 #include "support/direct_render.h"
 
 namespace kornavale {
@@ -52,7 +53,8 @@ TEST(Cameras, DecodeTheirMakersReferenceLevels) {
     }
 }
 
-constexpr int LAST_CAMERA = static_cast<int>(Camera::SLog3);
+// Each item of "Camera Input" after "None".
+const int LAST_CAMERA = ChoiceCount(RowOf(Param::CameraInput)) - 1;
 
 // So a mistyped matrix entry shows.
 TEST(Cameras, TakeWhiteToWhiteInEveryWorkingSpace) {
