@@ -172,7 +172,8 @@ TEST(PointChain, MatchesTheFrameRendererWithoutSpatialStages) {
     const Picture source = ChartFrame({96, 54}, 0);
     for (const char* words :
          {"p336=1 p31=1 p47=1 p360=1 p369=1 p389=70 p318=1 p57=1 p61=30",
-          "p336=1 p25=100 p47=1 p56=2 p52=0 p57=1 p59=30 p60=8 p55=3", "p47=1 p56=2", "p462=3 p8=1"}) {
+          "p336=1 p25=100 p47=1 p56=2 p52=0 p57=1 p59=30 p60=8 p55=3", "p47=1 p56=2", "p462=3 p8=1",
+          "p336=1 p190=1 p192=0 p103=1 p104=0"}) {
         RenderSettings settings = SettingsOf("size=96x54 " + std::string(words));
         ASSERT_FALSE(NeedsSpatialStages(settings));
         const Picture frame = RenderDirectly(settings, source);
