@@ -1,5 +1,7 @@
 #include "files/factory_presets.h"
 
+#include <initializer_list>
+
 #include "chain/modules.h"
 #include "params/param_table.h"
 #include "platform/file_system.h"
