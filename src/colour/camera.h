@@ -52,7 +52,10 @@ struct CameraPlan {
     CameraCurveShape shape = CameraCurveShape::ToedLog;
     LogCurve curve = {};
     Matrix3 toWorkingGamut = {};
-    float ceilingPercent = 0;  // the brightest light that the curve carries, against diffuse white
+    // The brightest light of the footage, in percent of diffuse white, to which the tone-mapped outputs roll off. It is
+    // the curve's top, the light of code 1, except for V-Log and D-Log: there it is where the camera clips, at code
+    // 0.8905 and 0.9267.
+    float ceilingPercent = 0;
 
     constexpr bool Decodes() const { return id != Camera::None; }
 };

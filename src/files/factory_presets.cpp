@@ -1,5 +1,9 @@
 #include "files/factory_presets.h"
 
+#include <initializer_list>
+
+#include "chain/modules.h"
+#include "params/param_table.h"
 #include "platform/file_system.h"
 
 namespace kornavale {
@@ -7,23 +11,38 @@ namespace {
 
 struct FactoryPreset {
     const char* fileName;
-    const char* text;
+    const char* comment;
+    std::initializer_list<Param> switchedOn;
+    std::initializer_list<Param> leftAsTheyAre;  // every other module is switched off
 };
 
-constexpr FactoryPreset FACTORY_PRESETS[] = {
+const FactoryPreset FACTORY_PRESETS[] = {
     {"Neutral (Verified).kornavalepreset",
-     "KORNAVALEPRESET 1\n"
      "# Every look module off: only the camera decode and the output transform remain.\n"
-     "# The modules keep their settings, ready to be switched on again one by one.\n"
-     "d7=0\nd395=0\nd391=0\nd233=0\nd31=0\nd429=0\nd71=0\nd336=0\nd47=0\nd93=0\n"
-     "d78=0\nd84=0\nd190=0\nd57=0\nd360=0\nd369=0\nd318=0\nd103=0\n"},
+     "# The modules keep their settings, ready to be switched on again one by one.\n",
+     {},
+     {}},
     {"Grain and Halation Only.kornavalepreset",
-     "KORNAVALEPRESET 1\n"
      "# Film texture over a grade made elsewhere: Grain and Halation on, the other look modules off.\n"
-     "# Balance stays as it is.\n"
-     "d47=1\nd93=1\nd395=0\nd391=0\nd233=0\nd31=0\nd429=0\nd71=0\nd336=0\n"
-     "d78=0\nd84=0\nd190=0\nd57=0\nd360=0\nd369=0\nd318=0\nd103=0\n"},
+     "# Balance stays as it is.\n",
+     {Param::Grain, Param::Halation},
+     {Param::Balance}},
 };
+
+std::string Line(Param param, bool on) {
+    return 'd' + std::to_string(static_cast<int>(param)) + (on ? "=1\n" : "=0\n");
+}
+
+std::string TextOf(const FactoryPreset& preset) {
+    std::string text = std::string("KORNAVALEPRESET 1\n") + preset.comment;
+    for (const Param param : preset.switchedOn) text += Line(param, true);
+    for (const Module& module : MODULES) {
+        if (!IsAmong(module.switchParam, preset.switchedOn) && !IsAmong(module.switchParam, preset.leftAsTheyAre)) {
+            text += Line(module.switchParam, false);
+        }
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -31,7 +50,7 @@ int FactoryPresetInstaller(const std::string& folder) {
     int written = 0;
     for (const FactoryPreset& preset : FACTORY_PRESETS) {
         const std::string path = JoinPath(folder, preset.fileName);
-        if (!FileExists(path) && WriteWholeFile(path, preset.text)) ++written;
+        if (!FileExists(path) && WriteWholeFile(path, TextOf(preset))) ++written;
     }
     return written;
 }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/fnv_hash.h"
+#include "chain/modules.h"
 #include "files/still_request.h"
 #include "files/still_writers.h"
 #include "platform/file_system.h"
@@ -35,10 +36,8 @@ std::uint64_t SettingsFingerprint(const RenderSettings& settings) {
     const auto add = [&hash](auto... values) { (hash.AddInteger(static_cast<std::uint64_t>(values)), ...); };
     add(settings.camera.id, settings.ws.id, settings.stock.id, settings.output.id);
     add(settings.show.exposureViewOn, settings.show.skinViewOn, settings.show.preFilmDiag, settings.show.diagCode);
-    add(settings.colorGradeOn, settings.balanceOn, settings.pushPullOn, settings.filmLookOn, settings.vignetteOn);
-    add(settings.denoiseOn, settings.grainOn, settings.dirtOn, settings.mtfOn, settings.adjacencyOn);
-    add(settings.halationOn, settings.diffusionOn, settings.localContrastOn, settings.dyeCloudOn);
-    add(settings.printSoftnessOn, settings.gateWeaveOn, settings.creativeLut ? settings.creativeLut->id : 0);
+    for (const Module& module : MODULES) add(module.isOn(settings));
+    add(settings.pushPullOn, settings.printSoftnessOn, settings.creativeLut ? settings.creativeLut->id : 0);
     return hash.Value();
 }
 

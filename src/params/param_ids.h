@@ -2,6 +2,14 @@
 
 namespace kornavale {
 
+// Disk ids share one number space with the ids that After Effects gives the groups (GROUP_IDS in
+// hosts/ae/params_setup.cpp, 154 to 442, a start and its end). A new parameter or group takes a number above the
+// highest used, never a retired one: old presets and projects may still hold that.
+inline constexpr int HIGHEST_ID_USED = 467;  // GrainCrispness
+inline constexpr int RETIRED_IDS[] = {
+    231,  // the manual ceiling before its unit changed; only the preset reader knows it, to convert it
+};
+
 // Every parameter by name. The number is its disk id: saved projects and presets hold it, so it never changes.
 enum class Param {
     MasterStrength = 389,

@@ -46,6 +46,10 @@ constexpr MapView MAP_VIEWS[] = {
     {DiagCode::DyeClouds, Pass::DyeClouds, Pass::DyeCloudsView},
 };
 
+// The passes that PointChainPixel takes as well, one pixel at a time.
+constexpr Pass POINT_STEPS[] = {Pass::FirstSegment,     Pass::LookSegment, Pass::SecondSegment, Pass::Negative,
+                                Pass::TextureInDensity, Pass::Print,       Pass::DirtAndFade};
+
 }  // namespace
 
 bool ReadsNeighbours(Pass pass) {
@@ -73,6 +77,14 @@ std::vector<Pass> PlanPasses(const PixelSettings& settings, FilmRoute route) {
         passes.erase(shown + 1, passes.end());
     }
     return passes;
+}
+
+bool NeedsSpatialStages(const PixelSettings& settings) {
+    const std::vector<Pass> passes = PlanPasses(settings, WantedRoute(settings));
+    const auto takenByPoints = [](Pass pass) { return std::ranges::count(POINT_STEPS, pass) > 0; };
+    // PointChainPixel fetches each pixel where it lies; the pre-film view, which has no passes, is not woven.
+    const bool woven = settings.weave.active && !passes.empty();
+    return woven || !std::ranges::all_of(passes, takenByPoints);
 }
 
 }  // namespace kornavale

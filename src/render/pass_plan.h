@@ -50,4 +50,7 @@ FilmRoute WantedRoute(const PixelSettings& settings);
 // The passes between the source and the output pass. The pre-film view has none.
 std::vector<Pass> PlanPasses(const PixelSettings& settings, FilmRoute route);
 
+// Whether the picture needs more than PointChainPixel can do: a pass that it does not take, or a woven source.
+bool NeedsSpatialStages(const PixelSettings& settings);
+
 }  // namespace kornavale

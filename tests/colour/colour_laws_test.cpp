@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chain/colour_chain.h"
+#include "params/param_table.h"
 #include "support/direct_render.h"
 
 namespace kornavale {
@@ -49,6 +50,36 @@ TEST(Cameras, DecodeTheirMakersReferenceLevels) {
     for (const auto& [camera, code, light] : levels) {
         SCOPED_TRACE(static_cast<int>(camera));
         ExpectNear(WsLogToLinear(CameraDecodePixel(Grey(code), PlanCamera(camera, ws), ws), ws), Grey(light), 5e-4f);
+    }
+}
+
+// Each item of "Camera Input" after "None".
+const int LAST_CAMERA = ChoiceCount(RowOf(Param::CameraInput)) - 1;
+
+// So a mistyped matrix entry shows.
+TEST(Cameras, TakeWhiteToWhiteInEveryWorkingSpace) {
+    constexpr float ROUNDING = 1e-5f;
+    constexpr float D_GAMUT_ROUNDING = 3e-4f;  // its maker's matrix has four decimals
+    for (int id = 1; id <= LAST_CAMERA; ++id) {
+        const auto camera = static_cast<Camera>(id);
+        const bool dGamut = camera == Camera::DLog || camera == Camera::DLogM;
+        for (int space = 0; space < WORKING_SPACE_COUNT; ++space) {
+            SCOPED_TRACE(std::to_string(id) + " in " + std::to_string(space));
+            const CameraPlan plan = PlanCamera(camera, PlanWorkingSpace(static_cast<WorkingSpace>(space)));
+            ExpectNear(CameraGamutToWorking(Grey(1.0f), plan), Grey(1.0f), dGamut ? D_GAMUT_ROUNDING : ROUNDING);
+        }
+    }
+}
+
+TEST(Cameras, CeilAtTheTopOfTheirCurveOrWhereTheyClip) {
+    const WorkingSpacePlan& ws = PlanWorkingSpace(WorkingSpace::DaVinciWideGamut);
+    for (int id = 1; id <= LAST_CAMERA; ++id) {
+        const auto camera = static_cast<Camera>(id);
+        SCOPED_TRACE(id);
+        const CameraPlan plan = PlanCamera(camera, ws);
+        const float clipCode = camera == Camera::VLog ? 0.8905f : camera == Camera::DLog ? 0.9267f : 1;
+        const float light = CameraTransferDecode(Grey(clipCode), plan).g;
+        EXPECT_NEAR(plan.ceilingPercent / 100, light, light * 2e-4f);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "chain/modules.h"
 #include "desktop/scratch_folder.h"
 #include "desktop/scripted_user.h"
 #include "files/factory_presets.h"
@@ -109,9 +110,10 @@ TEST(PresetFile, NoValueOutOfRangeReachesTheHost) {
 TEST(FactoryPresets, SwitchTheLookOffAndSpareTheUsersEdits) {
     const ScratchFolder folder;
     EXPECT_EQ(FactoryPresetInstaller(folder.Path()), 2);
-    ValuesByDiskId expected = {{429, 1}};
-    for (const int diskId : {7, 395, 391, 233, 31, 71, 336, 47, 93, 78, 84, 190, 57, 360, 369, 318, 103}) {
-        expected[diskId] = 0;
+    ValuesByDiskId expected;
+    for (const Module& module : MODULES) {
+        const ParamRow& row = RowOf(module.switchParam);
+        expected[row.diskId] = row.kind == ParamKind::Choice ? 1 : 0;  // a choice's first item is "off"
     }
     EXPECT_EQ(Applied(PresetReader(folder.Path("Neutral (Verified).kornavalepreset"))), expected);
     expected.erase(7);

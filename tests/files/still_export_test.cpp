@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "base/number_text.h"
 #include "desktop/scratch_folder.h"
+#include "desktop/scripted_user.h"
+#include "files/lut_cache.h"
+#include "files/lut_id.h"
 #include "files/still_image.h"
 #include "files/still_request.h"
 #include "pictures/chart.h"
+#include "support/cube_text.h"
 #include "support/direct_render.h"
+#include "support/module_switches.h"
 
 namespace kornavale {
 namespace {
@@ -35,6 +41,25 @@ TEST(SettingsFingerprint, FollowsSwitchesButNotAmounts) {
     EXPECT_EQ(SettingsFingerprint(SettingsOf("p47=1 p49=33 size=64x64")), look);
     for (const std::string change : {"p47=0", "p336=1", "p390=3", "p426=1", "p428=2", "p2=1", "p93=1", "p71=1"}) {
         EXPECT_NE(SettingsFingerprint(SettingsOf("p47=1 " + change)), look) << change;
+    }
+}
+
+// Each module's switch, set against every module off: it turns that module on, and changes the look's key.
+TEST(SettingsFingerprint, FollowsEveryModule) {
+    const ScratchFolder folder;
+    const ScriptedUser user;  // for the copy of the LUT
+    const LutIdHalves lut = SplitLutId(LutCacheInstance().CubeLutLoad(folder.Write("a.cube", FlatCubeText("0.5"))).id);
+    // Amounts at which each module acts, and the LUT.
+    const std::string tuned =
+        "p8=1 p358=10 p400=" + FixedText(lut.upper, 0) + " p401=" + FixedText(lut.lower, 0) + EveryModuleOff();
+    const RenderSettings none = SettingsOf(tuned);
+    for (const Module& module : MODULES) {
+        const RenderSettings on = SettingsOf(tuned + Switched(module, true));
+        const char* label = RowOf(module.switchParam).label;
+        EXPECT_FALSE(module.isOn(none)) << label;
+        EXPECT_TRUE(module.isOn(on)) << label << " is not read from its switch (chain/modules.h)";
+        EXPECT_NE(SettingsFingerprint(on), SettingsFingerprint(none))
+            << label << " is not in the key (files/still_export.cpp)";
     }
 }
 

@@ -29,6 +29,15 @@ TEST(ParamTable, HasTheShapeThatSavedProjectsRelyOn) {
     EXPECT_EQ(FindParamRow(-1), nullptr);
 }
 
+TEST(ParamTable, GivesNoRetiredIdAndKeepsTheHighestNoted) {
+    int highest = 0;
+    for (const ParamRow& row : ParamTable) {
+        EXPECT_FALSE(std::ranges::count(RETIRED_IDS, row.diskId)) << row.id << " is retired (params/param_ids.h)";
+        highest = std::max(highest, row.diskId);
+    }
+    EXPECT_EQ(highest, HIGHEST_ID_USED) << "HIGHEST_ID_USED in params/param_ids.h";
+}
+
 TEST(ParamTable, SplitsChoiceLists) {
     const ParamRow& camera = RowOf(Param::CameraInput);
     EXPECT_EQ(ChoiceCount(camera), 22);

@@ -10,8 +10,11 @@
 #include "base/worker_pool.h"
 #include "chain/point_chain.h"
 #include "pictures/chart.h"
+#include "render/pass_plan.h"
 #include "support/direct_render.h"
 #include "support/failing_allocations.h"
+#include "support/module_switches.h"
+#include "support/test_lut.h"
 
 namespace kornavale {
 namespace {
@@ -173,10 +176,26 @@ TEST(RenderFrameCpu, AppliesMasterStrengthUnderAScopeButNotUnderAReading) {
     EXPECT_NE(middle("p389=40"), middle(""));
 }
 
+// Of a source that the settings hold already.
+Picture PointChainPicture(const RenderSettings& settings) {
+    Picture picture(settings.source.size);
+    for (int y = 0; y < picture.size.height; ++y) {
+        for (int x = 0; x < picture.size.width; ++x) {
+            const Rgb<float> point = PointChainPixel(settings, FetchHostPixel(settings.source, x, y), x, y);
+            for (int c = 0; c < 3; ++c) picture.At(x, y)[c] = point[c];
+        }
+    }
+    return picture;
+}
+
+// The two take the same steps in another order of operations; the faintest module below departs by 2e-4.
+constexpr float POINT_CHAIN_TOLERANCE = 5e-5f;
+
 TEST(PointChain, MatchesTheFrameRendererWithoutSpatialStages) {
     const Picture source = ChartFrame({96, 54}, 0);
     for (const char* words : {"p336=1 p31=1 p47=1 p360=1 p369=1 p389=70 p318=1 p57=1 p61=30",
                               "p336=1 p25=100 p47=1 p56=2 p52=0 p57=1 p59=30 p60=8 p55=3", "p47=1 p56=2", "p462=3 p8=1",
+                              "p336=1 p190=1 p192=0 p103=1 p104=0",
                               // Readings, which show the modules at full strength whatever the master strength
                               "p336=1 p8=1 p389=40 p462=10", "p336=1 p8=1 p389=40 p462=12"}) {
         RenderSettings settings = SettingsOf("size=96x54 " + std::string(words));
@@ -185,10 +204,35 @@ TEST(PointChain, MatchesTheFrameRendererWithoutSpatialStages) {
         Picture byPoints(source.size);
         ASSERT_EQ(RenderPointChainCpu(settings, FrameOf(byPoints)), Status::Ok);
         EXPECT_TRUE(byPoints == frame) << words;
-        for (int y = 0; y < source.size.height; ++y) {
-            for (int x = 0; x < source.size.width; ++x) {
-                const Rgb<float> point = PointChainPixel(settings, FetchHostPixel(settings.source, x, y), x, y);
-                for (int c = 0; c < 3; ++c) ASSERT_NEAR(point[c], frame.At(x, y)[c], 3e-4f) << words;
+        EXPECT_LT(LargestDifference(PointChainPicture(settings), frame), POINT_CHAIN_TOLERANCE) << words;
+    }
+}
+
+// Each module alone, with and without the density path. A module that the pass plan leaves to PointChainPixel must
+// come out as the frame renderer draws it, and one that it does not must be missed there: so the plan, the point
+// chain and NeedsSpatialStages cannot drift apart.
+TEST(PointChain, TakesEveryModuleThatThePlanLeavesToIt) {
+    const Picture source = ChartFrame({96, 54}, 0);
+    // Amounts that show on so small a chart. A test's cache holds no LUT, so the LUT's module is lent one.
+    const std::string tuned = "size=96x54 p8=1 p358=10 p72=0.5 p464=200" + EveryModuleOff();
+    for (const char* film : {"", " p336=1 p56=2"}) {
+        RenderSettings none = SettingsOf(tuned + film);
+        const Picture plain = RenderDirectly(none, source);
+        for (const Module& module : MODULES) {
+            RenderSettings settings = SettingsOf(tuned + film + Switched(module, true));
+            if (module.switchParam == Param::LutOn) UseLut(settings, MakeLut(1));
+            const Picture frame = RenderDirectly(settings, source);
+            const float departure = LargestDifference(PointChainPicture(settings), frame);
+            const std::string label = RowOf(module.switchParam).label + std::string(film);
+            if (!module.isOn(none)) {
+                EXPECT_GT(LargestDifference(frame, plain), POINT_CHAIN_TOLERANCE)
+                    << label << " changes nothing: is its pass in render/pass_plan.cpp?";
+            }
+            if (NeedsSpatialStages(settings)) {
+                EXPECT_GT(departure, POINT_CHAIN_TOLERANCE) << label << " is needlessly left to the frame renderer";
+            } else {
+                EXPECT_LT(departure, POINT_CHAIN_TOLERANCE)
+                    << label << " is left to PointChainPixel (chain/point_chain.cpp), which misses it";
             }
         }
     }

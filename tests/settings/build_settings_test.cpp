@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "chain/modules.h"
 #include "pictures/chart.h"
 #include "support/direct_render.h"
 
@@ -27,6 +28,20 @@ bool MismatchBypassesForGood() {
     RenderSettings later = Built(HostParamArray::Defaults());
     const Picture source = ChartFrame(later.frame, 0);
     return later.bypass && RenderDirectly(later, source) == source;
+}
+
+// A new checkbox is either a module's switch, which MODULES has to name, or one of a module's or a view's settings.
+TEST(Modules, NameEveryCheckboxThatSwitchesOne) {
+    using enum Param;
+    constexpr Param SETTINGS[] = {AutoCameraRange, HighQuality,        ShowToneCurves, UseSkinPicker, HoldMidGray,
+                                  AnamorphicWeave, MonochromaticGrain, AnimateGrain,   AnimateDirt,   AnimateFlicker};
+    for (const ParamRow& row : ParamTable) {
+        if (row.kind != ParamKind::Checkbox) continue;
+        const auto param = static_cast<Param>(row.diskId);
+        const bool switches = std::ranges::count(MODULES, param, &Module::switchParam) > 0;
+        EXPECT_NE(switches, IsAmong(param, SETTINGS))
+            << row.label << ": add it to MODULES in chain/modules.h, or to the settings here";
+    }
 }
 
 // In a process of its own, since the verdict lasts as long as the process.

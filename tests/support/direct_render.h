@@ -1,6 +1,9 @@
 // Renders through the settings builder and the CPU driver, with no host in between.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "chain/render_settings.h"
 #include "pictures/picture.h"
 #include "render/cpu/render_cpu.h"
@@ -34,6 +37,15 @@ inline Picture RenderDirectly(RenderSettings& settings, const Picture& source) {
     settings.source = FrameOf(source);
     EXPECT_EQ(RenderFullFrameCpu(settings, FrameOf(output)), Status::Ok);
     return output;
+}
+
+// In the colour channels.
+inline float LargestDifference(const Picture& a, const Picture& b) {
+    float largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int c = 0; c < 3; ++c) largest = std::max(largest, std::abs(a.pixels[i][c] - b.pixels[i][c]));
+    }
+    return largest;
 }
 
 // At the source's size, whatever the words say.

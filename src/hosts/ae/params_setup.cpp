@@ -14,6 +14,7 @@ namespace {
 using enum Param;
 
 // Here a group's start and end are parameters, with ids that saved projects hold. The end's is the start's plus one.
+// They share their numbers with the disk ids (params/param_ids.h).
 struct GroupId {
     std::string_view name;
     int start;
@@ -93,13 +94,21 @@ ParamDef Define(const ParamRow& row, int groupId) {
     return record;
 }
 
+// A group left out above would have no id to give; set-up fails and says which.
+int GroupIdOf(const InData& in, OutData& out, std::string_view group) {
+    const auto found = std::ranges::find(GROUP_IDS, group, &GroupId::name);
+    if (found != std::ranges::end(GROUP_IDS)) return found->start;
+    in.utils->print(out.message, "Group %.*s has no After Effects id.", static_cast<int>(group.size()), group.data());
+    throw Status::InternalFailure;
+}
+
 }  // namespace
 
 Status ParamsSetup(const InData& in, OutData& out) {
     int groupId = 0;
     for (const ParamRow& row : ParamTable) {
         if (row.kind == ParamKind::GroupStart) {
-            groupId = std::ranges::find(GROUP_IDS, std::string_view(row.id), &GroupId::name)->start;
+            groupId = GroupIdOf(in, out, row.id);
         }
         ParamDef record = Define(row, groupId);
         ThrowIfFailed(in.interact.addParam(in.effectRef, APPEND, &record));

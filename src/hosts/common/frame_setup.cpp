@@ -4,10 +4,10 @@
 
 #include "analysis/frame_analyses.h"
 #include "chain/plan_overlays.h"
-#include "chain/point_chain.h"
 #include "files/still_export.h"
 #include "render/cpu/render_cpu.h"
 #include "render/gpu/render_gpu.h"
+#include "render/pass_plan.h"
 #include "settings/build_settings.h"
 
 namespace kornavale {

@@ -32,14 +32,6 @@ Picture ThroughOpenColorIo(const std::string& cubePath, Picture picture) {
     return picture;
 }
 
-float LargestDifference(const Picture& a, const Picture& b) {
-    float largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        for (int c = 0; c < 3; ++c) largest = std::max(largest, std::abs(a.pixels[i][c] - b.pixels[i][c]));
-    }
-    return largest;
-}
-
 // Loads the file, and returns the words of a shot that shows it.
 std::string Using(const std::string& cubePath) {
     const LutIdHalves id = SplitLutId(LutCacheInstance().CubeLutLoad(cubePath).id);

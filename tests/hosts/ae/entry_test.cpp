@@ -65,6 +65,7 @@ TEST(AeEntry, IgnoresOtherCommands) {
 
 TEST(AeParams, FollowTheTableWithDistinctIds) {
     const OpenHost host(AfterEffects, "");
+    ASSERT_EQ(host.setupStatus, Status::Ok) << host.out.message;
     ASSERT_EQ(host.out.paramCount, 248);
     ASSERT_EQ(host.params.size(), 248u);
     constexpr int TYPE_OF_KIND[] = {10, 7, 4, 13, 14, 6};
@@ -83,7 +84,10 @@ TEST(AeParams, FollowTheTableWithDistinctIds) {
         EXPECT_EQ(record.id, row.diskId);
         EXPECT_EQ(host.Get(static_cast<Param>(row.diskId)), static_cast<float>(row.HostDefault())) << row.id;
     }
-    EXPECT_EQ(ids.size(), 247u);
+    // Group ids and disk ids share one number space.
+    EXPECT_EQ(ids.size(), 247u) << "a group id in hosts/ae/params_setup.cpp clashes with another id";
+    EXPECT_LE(*ids.rbegin(), HIGHEST_ID_USED) << "HIGHEST_ID_USED in params/param_ids.h";
+    for (const int retired : RETIRED_IDS) EXPECT_FALSE(ids.contains(retired)) << retired << " is retired";
     EXPECT_EQ(slidersByDecimals, (std::map<int, int>{{0, 10}, {1, 42}, {2, 83}, {3, 9}}));
     EXPECT_EQ(rowsByFlags, (std::map<unsigned, int>{{0, 183}, {0x20, 19}, {0x40, 45}}));
 }
