@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ofx_host/instance.h"
+#include "support/module_switches.h"
 #include "support/picture_cases.h"
 
 namespace kornavale::ofx_host {
@@ -229,6 +230,24 @@ TEST(OfxClipPreferences, SayThatAStillChangesFromFrameToFrameExactlyWhenItDoes) 
     const Values& asked = host.Descriptor().properties.at("OfxImageEffectPropClipPreferencesSlaveParam");
     for (const char* control : {"p47", "p53", "p49", "p190", "p57", "p64", "p369", "p375", "p71", "p72"}) {
         EXPECT_EQ(std::ranges::count(asked, Value{control}), 1) << control;
+    }
+}
+
+// Each module alone, so that one that moves from frame to frame cannot be left out of the answer.
+TEST(OfxClipPreferences, FollowEveryModuleThatMovesAStill) {
+    const Host host(*OfxGetPlugin(0));
+    const Footage still = [](FrameSize size, int) { return ChartFrame(size, 0); };
+    for (const Module& module : MODULES) {
+        const std::string words = "size=128x72" + EveryModuleOff() + Switched(module, true);
+        Instance instance(host, Shot().Read(words), still);
+        const bool varies = instance.ClipPreferences().at("OfxImageEffectFrameVarying") == Values{1};
+        const auto frame = [&](double time) {
+            Picture output({128, 72});
+            EXPECT_EQ(instance.Render(output, {{"OfxPropTime", {time}}}), OfxStatus::Ok);
+            return output;
+        };
+        EXPECT_EQ(!(frame(7) == frame(8)), varies)
+            << RowOf(module.switchParam).label << ": is it among the moving stages of settings/frame_varying.cpp?";
     }
 }
 
