@@ -2,8 +2,8 @@
 //
 // Pixel functions stand between KORNAVALE_PIXEL_BEGIN and KORNAVALE_PIXEL_END, inside namespace kornavale. In a
 // *_lanes.cpp file that region is compiled for one instruction set, in an inline namespace of its own, so the linker
-// can never hand AVX code to a caller that has not checked for it. Includes and plain data stay outside the region;
-// whatever passes lanes around must be inside.
+// can never hand AVX code to a caller that has not checked for it; so are the stand-in's kernels, which compute as the
+// device does. Includes and plain data stay outside the region; whatever passes lanes around must be inside.
 #pragma once
 
 #ifndef KORNAVALE_LANES
@@ -29,6 +29,9 @@
 #define KORNAVALE_PIXEL_END } KORNAVALE_TARGET_END
 #elif KORNAVALE_LANES == 4
 #define KORNAVALE_PIXEL_BEGIN inline namespace sse2 {
+#define KORNAVALE_PIXEL_END }
+#elif defined(KORNAVALE_EMULATED_DEVICE)
+#define KORNAVALE_PIXEL_BEGIN inline namespace emulated_device {
 #define KORNAVALE_PIXEL_END }
 #else
 #define KORNAVALE_PIXEL_BEGIN inline namespace scalar {
