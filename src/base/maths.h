@@ -154,6 +154,16 @@ KORNAVALE_PIXEL F Log10(F value) {
     return Log2(value) * LOG10_2;
 }
 
+// Rounded as IEEE asks, which the device's fast division is not. For KORNAVALE_PICKS_INTEGER functions.
+template <class F, class Divisor>
+KORNAVALE_PIXEL F RoundedQuotient(F dividend, Divisor divisor) {
+#ifdef __CUDA_ARCH__
+    return __fdiv_rn(dividend, divisor);
+#else
+    return dividend / divisor;
+#endif
+}
+
 // For a base of at least 0. A base of 0 counts as 2^-127, which matters only for exponents near 0.
 template <class F, class Exponent>
 KORNAVALE_PIXEL F Pow(F base, Exponent exponent) {

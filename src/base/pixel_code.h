@@ -46,6 +46,14 @@
 #define KORNAVALE_PIXEL inline
 #endif
 
+// On a pixel function in which a quotient picks a cell, an index or a period, so that its last bit counts. On the
+// device it stays a function of its own, which the build checks for divisions that are not rounded as IEEE asks.
+#ifdef __CUDACC__
+#define KORNAVALE_PICKS_INTEGER __host__ __device__ __noinline__
+#else
+#define KORNAVALE_PICKS_INTEGER KORNAVALE_PIXEL
+#endif
+
 // A constant that pixel functions index or take by reference. Device code cannot reach a plain constexpr one.
 #ifdef __CUDA_ARCH__
 #define KORNAVALE_TABLE [[maybe_unused]] static __device__ constexpr
