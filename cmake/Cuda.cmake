@@ -53,5 +53,6 @@ function(kornavale_compile_kernels target)
                           CUDA_COMPILER_LAUNCHER "" CUDA_STANDARD 20 CUDA_STANDARD_REQUIRED OFF)
     add_custom_command(TARGET ${target} PRE_LINK VERBATIM
                        COMMAND ${CMAKE_COMMAND} -DFOLDER=${ptx_folder} "-DSOURCES=${KORNAVALE_KERNEL_SOURCES}"
+                               -DHEADERS=${PROJECT_SOURCE_DIR}/src
                                -P ${PROJECT_SOURCE_DIR}/cmake/CheckPtx.cmake)
 endfunction()

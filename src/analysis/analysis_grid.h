@@ -17,9 +17,10 @@ struct CellSpan {
 
 KORNAVALE_PIXEL_BEGIN
 
-KORNAVALE_PIXEL CellSpan SpanOfCell(int cell, int cells, int pixels) {
-    const float from = ToFloat(cell) * ToFloat(pixels) / ToFloat(cells),
-                to = ToFloat(cell + 1) * ToFloat(pixels) / ToFloat(cells);
+// Where a cell starts on a whole pixel, the quotient is that whole number.
+KORNAVALE_PICKS_INTEGER CellSpan SpanOfCell(int cell, int cells, int pixels) {
+    const float from = RoundedQuotient(ToFloat(cell) * ToFloat(pixels), ToFloat(cells)),
+                to = RoundedQuotient(ToFloat(cell + 1) * ToFloat(pixels), ToFloat(cells));
     return {from, to, Truncate(from), Min(-Truncate(Floor(-to)), pixels)};
 }
 

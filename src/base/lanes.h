@@ -9,6 +9,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "base/device_arithmetic.h"
 #include "base/pixel_code.h"
 
 #if KORNAVALE_LANES > 1
@@ -83,7 +84,13 @@ KORNAVALE_PIXEL float Min(float value, float limit) { return value < limit ? val
 KORNAVALE_PIXEL float Max(float value, float limit) { return value > limit ? value : limit; }
 KORNAVALE_PIXEL int Min(int value, int limit) { return value < limit ? value : limit; }
 KORNAVALE_PIXEL int Max(int value, int limit) { return value > limit ? value : limit; }
-KORNAVALE_PIXEL float Sqrt(float value) { return std::sqrt(value); }
+KORNAVALE_PIXEL float Sqrt(float value) {
+#ifdef KORNAVALE_DEVICE_ARITHMETIC
+    return device::Sqrt(value);
+#else
+    return std::sqrt(value);
+#endif
+}
 KORNAVALE_PIXEL float Floor(float value) { return std::floor(value); }
 KORNAVALE_PIXEL float ToFloat(int value) { return static_cast<float>(value); }
 // For skipping work that no lane needs. A lane's result must not depend on whether it was skipped.

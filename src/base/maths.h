@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "base/device_arithmetic.h"
 #include "base/lanes.h"
 
 namespace kornavale {
@@ -92,12 +93,10 @@ KORNAVALE_PIXEL F Polynomial(F x, float constant, float linear, Higher... higher
     }
 }
 
-// Never above 2^127. NaN and very negative exponents give 2^-126, or 0 on the device.
+// Never above 2^127. NaN and very negative exponents give 2^-126. Kernels call it where the device's instruction, off
+// by 2^-22 of its result, would lose too much.
 template <class F>
-KORNAVALE_PIXEL F Exp2(F exponent) {
-#ifdef __CUDA_ARCH__
-    return exp2f(Clamp(exponent, -127.0f, 127.0f));
-#else
+KORNAVALE_PIXEL F Exp2Polynomial(F exponent) {
     // Adding this leaves the nearest whole number in the low bits.
     constexpr float ROUNDING_BIAS = 0x1.8p23f;
     exponent = Clamp(exponent, -126.0f, 127.0f);
@@ -106,14 +105,23 @@ KORNAVALE_PIXEL F Exp2(F exponent) {
     // Minimax over -1/2..1/2.
     const F power = Polynomial(rest, 1.0f, 0.693146978f, 0.240222421f, 0.0555073375f, 0.00967151268f, 0.00132647267f);
     return BitCast<F>(BitCast<UintOf<F>>(power) + (BitCast<UintOf<F>>(biased) << 23));
+}
+
+// Never above 2^127. NaN and very negative exponents give 2^-126, or 0 on the device.
+template <class F>
+KORNAVALE_PIXEL F Exp2(F exponent) {
+#ifdef KORNAVALE_DEVICE_ARITHMETIC
+    return device::Exp2(Clamp(exponent, -127.0f, 127.0f));
+#else
+    return Exp2Polynomial(exponent);
 #endif
 }
 
 // Always finite: 0 gives about -127 and infinity 128. Meaningless below 0.
 template <class F>
 KORNAVALE_PIXEL F Log2(F value) {
-#ifdef __CUDA_ARCH__
-    return Clamp(__log2f(value), -127.0f, 128.0f);
+#ifdef KORNAVALE_DEVICE_ARITHMETIC
+    return Clamp(device::Log2(value), -127.0f, 128.0f);
 #else
     constexpr std::uint32_t SQRT_HALF_BITS = 0x3f3504f3;
     const UintOf<F> bits = BitCast<UintOf<F>>(value);
@@ -146,17 +154,33 @@ KORNAVALE_PIXEL F Log10(F value) {
     return Log2(value) * LOG10_2;
 }
 
+// Rounded as IEEE asks, which the device's fast division is not. For KORNAVALE_PICKS_INTEGER functions.
+template <class F, class Divisor>
+KORNAVALE_PIXEL F RoundedQuotient(F dividend, Divisor divisor) {
+#ifdef __CUDA_ARCH__
+    return __fdiv_rn(dividend, divisor);
+#else
+    return dividend / divisor;
+#endif
+}
+
 // For a base of at least 0. A base of 0 counts as 2^-127, which matters only for exponents near 0.
 template <class F, class Exponent>
 KORNAVALE_PIXEL F Pow(F base, Exponent exponent) {
     return Exp2(Log2(base) * exponent);
 }
 
+// For a power of a base near 1 that is then compared with a constant near it, as in the steep curves of HDR video.
+template <class F, class Exponent>
+KORNAVALE_PIXEL F PowWithFullExp2(F base, Exponent exponent) {
+    return Exp2Polynomial(Log2(base) * exponent);
+}
+
 // For angles of up to some hundred turns.
 template <class F>
 KORNAVALE_PIXEL SineCosine<F> SinCos(F radians) {
-#ifdef __CUDA_ARCH__
-    return {__sinf(radians), __cosf(radians)};
+#ifdef KORNAVALE_DEVICE_ARITHMETIC
+    return {device::Sine(radians), device::Cosine(radians)};
 #else
     // A quarter turn in two parts, the first short enough for its multiples to be exact.
     constexpr float QUARTER_TURN_HEAD = 1.5703125f;

@@ -2,8 +2,8 @@
 //
 // Pixel functions stand between KORNAVALE_PIXEL_BEGIN and KORNAVALE_PIXEL_END, inside namespace kornavale. In a
 // *_lanes.cpp file that region is compiled for one instruction set, in an inline namespace of its own, so the linker
-// can never hand AVX code to a caller that has not checked for it. Includes and plain data stay outside the region;
-// whatever passes lanes around must be inside.
+// can never hand AVX code to a caller that has not checked for it; so are the stand-in's kernels, which compute as the
+// device does. Includes and plain data stay outside the region; whatever passes lanes around must be inside.
 #pragma once
 
 #ifndef KORNAVALE_LANES
@@ -30,6 +30,9 @@
 #elif KORNAVALE_LANES == 4
 #define KORNAVALE_PIXEL_BEGIN inline namespace sse2 {
 #define KORNAVALE_PIXEL_END }
+#elif defined(KORNAVALE_EMULATED_DEVICE)
+#define KORNAVALE_PIXEL_BEGIN inline namespace emulated_device {
+#define KORNAVALE_PIXEL_END }
 #else
 #define KORNAVALE_PIXEL_BEGIN inline namespace scalar {
 #define KORNAVALE_PIXEL_END }
@@ -41,6 +44,14 @@
 #define KORNAVALE_PIXEL __host__ __device__ inline
 #else
 #define KORNAVALE_PIXEL inline
+#endif
+
+// On a pixel function in which a quotient picks a cell, an index or a period, so that its last bit counts. On the
+// device it stays a function of its own, which the build checks for divisions that are not rounded as IEEE asks.
+#ifdef __CUDACC__
+#define KORNAVALE_PICKS_INTEGER __host__ __device__ __noinline__
+#else
+#define KORNAVALE_PICKS_INTEGER KORNAVALE_PIXEL
 #endif
 
 // A constant that pixel functions index or take by reference. Device code cannot reach a plain constexpr one.

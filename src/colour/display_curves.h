@@ -62,7 +62,9 @@ KORNAVALE_PIXEL F PqInverseEotf(F nits) {
 template <class F>
 KORNAVALE_PIXEL F PqEotf(F code) {
     using namespace st2084;
-    const F root = Pow(code, 1 / M2);
+    // Near white the roll-off to white magnifies an error in the root some thousandfold, too much for the device's
+    // Exp2.
+    const F root = PowWithFullExp2(code, 1 / M2);
     return Pow(Max(root - C1, 0.0f) / Max(C2 - C3 * root, 1e-12f), 1 / M1) * PEAK_NITS;
 }
 

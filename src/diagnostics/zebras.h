@@ -7,12 +7,17 @@
 namespace kornavale {
 KORNAVALE_PIXEL_BEGIN
 
+template <class F>
+KORNAVALE_PICKS_INTEGER IntOf<F> ZebraStripe(int diagonal, F shift, FrameSize frame) {
+    constexpr int STRIPES_ON_SHORT_SIDE = 108;
+    const int width = Max(Min(frame.width, frame.height) / STRIPES_ON_SHORT_SIDE, 1);
+    return Truncate(RoundedQuotient(ToFloat(Columns<F>(diagonal)) + 0.5f, ToFloat(width)) + shift);
+}
+
 // Four stripes make a period: white, the picture, black, the picture. `shift` moves them on by whole stripes.
 template <class F>
 KORNAVALE_PIXEL Rgb<F> PaintZebra(const Rgb<F>& signal, MaskOf<F> marked, int diagonal, F shift, FrameSize frame) {
-    constexpr int STRIPES_ON_SHORT_SIDE = 108;
-    const int width = Max(Min(frame.width, frame.height) / STRIPES_ON_SHORT_SIDE, 1);
-    const IntOf<F> stripe = Truncate((ToFloat(Columns<F>(diagonal)) + 0.5f) / ToFloat(width) + shift);
+    const IntOf<F> stripe = ZebraStripe(diagonal, shift, frame);
     const F level = Select((stripe & 2) == 0, Splat<F>(1.0f), 0.0f);
     return Select(marked && (stripe & 1) == 0, Grey(level), signal);
 }

@@ -73,8 +73,8 @@ inline constexpr float FAINTEST_SPECK_COVERAGE = 0.001f;
 KORNAVALE_PIXEL_BEGIN
 
 template <class F>
-KORNAVALE_PIXEL IntOf<F> SpeckCell(F position, const SpeckLattice& lattice) {
-    return Truncate(Floor(position / lattice.cell));
+KORNAVALE_PICKS_INTEGER IntOf<F> SpeckCell(F position, const SpeckLattice& lattice) {
+    return Truncate(Floor(RoundedQuotient(position, lattice.cell)));
 }
 
 KORNAVALE_PIXEL Speck DirtSpeck(int column, int row, const SpeckLattice& lattice, const DirtPlan& plan) {

@@ -91,13 +91,16 @@ KORNAVALE_PIXEL auto NodeValues(const UniformLattice<Channels>& lattice, Ints co
     return values;
 }
 
+// Here the last bit decides which block a pixel is in.
+template <class F>
+KORNAVALE_PICKS_INTEGER F InBlocks(F pixels, float cell) {
+    return RoundedQuotient(pixels, cell);
+}
+
+// Smooth noise eases across a cell's edge, so there the device's fast division will do.
 template <class F>
 KORNAVALE_PIXEL F InCells(F pixels, const NoiseAxis& axis) {
-#ifdef __CUDA_ARCH__
-    // Here the last bit decides which block a pixel is in.
-    if (axis.form == NoiseForm::Blocky) return __fdiv_rn(pixels, axis.cell);
-#endif
-    return pixels / axis.cell;
+    return axis.form == NoiseForm::Blocky ? InBlocks(pixels, axis.cell) : pixels / axis.cell;
 }
 
 // The integral of SmoothstepCubic from 0 to t.

@@ -33,7 +33,8 @@ struct Device {
     bool present = true;
     std::array<ContextState, 16> contexts = {ContextState{.id = 1}};
     unsigned long long lastContextId = 1;
-    std::array<CallRecord, 3> calls;
+    std::array<CallRecord, 5> calls;
+    bool faulted = false;  // until the next synchronise
 
     CallRecord& RecordOf(Call call) { return calls[static_cast<int>(call)]; }
 };
@@ -47,14 +48,18 @@ DeviceHeap& CurrentHeap() { return TheDevice().contexts[currentContext].heap; }
 
 cudaError_t Outcome(bool succeeded) { return succeeded ? cudaSuccess : lastError = cudaErrorStandIn; }
 
+// Under the lock. Counts the call.
+bool Fails(Call call) {
+    CallRecord& record = TheDevice().RecordOf(call);
+    const long sinceFirstFailing = record.count++ - record.firstFailing;
+    return sinceFirstFailing >= 0 && sinceFirstFailing < record.failingCount;
+}
+
 // work() runs under the lock unless the call is to fail, and says whether it succeeded.
 template <class Work>
 cudaError_t Attempt(Call call, const Work& work) {
     const std::lock_guard guard(TheDevice().lock);
-    CallRecord& record = TheDevice().RecordOf(call);
-    const long sinceFirstFailing = record.count++ - record.firstFailing;
-    const bool fails = sinceFirstFailing >= 0 && sinceFirstFailing < record.failingCount;
-    return Outcome(TheDevice().present && !fails && work());
+    return Outcome(!Fails(call) && TheDevice().present && work());
 }
 
 cudaError_t Allocate(void** memory, std::size_t bytes, bool streamOrdered) {
@@ -90,7 +95,11 @@ cudaError_t ProbeDevice() {
 cudaError_t Launch(dim3 grid, dim3 block, const std::function<void()>& thread) {
     constexpr unsigned MOST_BLOCK_THREADS = 1024, MOST_GRID_ROWS = 65535;
     const bool valid = grid.x > 0 && grid.y > 0 && grid.y <= MOST_GRID_ROWS && block.x * block.y <= MOST_BLOCK_THREADS;
-    return Attempt(Call::Launch, [&] { return valid && RunOnDevice([&] { RunGrid(grid, block, thread); }); });
+    return Attempt(Call::Launch, [&] {
+        if (!valid) return false;
+        if (Fails(Call::Kernel)) return TheDevice().faulted = true;
+        return RunOnDevice([&] { RunGrid(grid, block, thread); });
+    });
 }
 
 void SetDevicePresent(bool present) {
@@ -177,7 +186,9 @@ KORNAVALE_ENTRY_POINT cudaError_t cudaMemcpy(void* to, const void* from, std::si
 cudaError_t cudaMemset(void* to, int value, std::size_t bytes) { return cudaMemset2D(to, bytes, value, bytes, 1); }
 
 cudaError_t cudaFuncGetAttributes(cudaFuncAttributes*, const void*) { return ProbeDevice(); }
-cudaError_t cudaDeviceSynchronize() { return ProbeDevice(); }
+cudaError_t cudaDeviceSynchronize() {
+    return Attempt(Call::Synchronise, [] { return !std::exchange(TheDevice().faulted, false); });
+}
 cudaError_t cudaGetLastError() { return std::exchange(lastError, cudaSuccess); }
 
 }  // extern "C"

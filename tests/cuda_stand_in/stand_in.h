@@ -13,9 +13,10 @@ void SetDevicePresent(bool present);
 // In all contexts.
 std::size_t LiveAllocations();
 
-enum class Call { Allocation, Copy, Launch };
+// A failing kernel is launched, but faults before it has done anything; the next synchronise tells.
+enum class Call { Allocation, Copy, Launch, Kernel, Synchronise };
 
-// So far, failed ones included. Clearing memory counts as a copy.
+// So far, failed ones included. Clearing memory counts as a copy, and every kernel that is launched counts as one.
 long CallCount(Call call);
 
 // While it lives, `count` calls of this kind fail, from the nth on (counted from 0).

@@ -30,8 +30,8 @@ public:
             healthy_ && Succeeded(cudaLaunchKernel(kernel, shape.grid, shape.block, addresses, 0, DEFAULT_STREAM));
     }
 
-    // Waits for the device, and tells whether every kernel ran.
-    bool Finish() const { return Succeeded(cudaDeviceSynchronize()) && healthy_; }
+    // Waits for the device, and tells whether every kernel ran. A kernel that faulted fails the rest of the render too.
+    bool Finish() { return healthy_ = Succeeded(cudaDeviceSynchronize()) && healthy_; }
 
 private:
     bool healthy_ = true;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "render/gpu/gpu_fixture.h"
 
 namespace kornavale {
@@ -18,23 +20,33 @@ class GpuFailures : public GpuTest {
 protected:
     // What comes of a render in place when `count` calls fail, from its first call on, then from its second...
     Outcomes FailEach(Call call, long count = 1) {
-        const Picture healthy = SetUpShot().RenderInPlace();
+        const Picture healthy = [&] {
+            GpuShot gpu = SetUpShot();
+            EXPECT_EQ(Render(gpu), Status::Ok);
+            return Result(gpu).Read();
+        }();
         for (Outcomes outcomes;;) {
             EvictCurrentContextLuts();
             EXPECT_EQ(LiveAllocations(), 0u);
             GpuShot gpu = SetUpShot();
+            const Picture untouched = Result(gpu).Read();
             Status status = Status::Ok;
             {
                 const FailingCall failure(call, static_cast<long>(outcomes.size()), count);
-                status = GpuRenderDriver(gpu.settings, gpu.source.Frame());
+                status = Render(gpu);
                 if (!failure.Happened()) return outcomes;
             }
             EXPECT_EQ(cudaGetLastError(), cudaSuccess);
+            if (status == Status::OutOfMemory) {
+                EXPECT_TRUE(Result(gpu).Read() == untouched) << "the frame was written to";
+            }
             outcomes.push_back(Describe(status, gpu, healthy));
         }
     }
 
     Shot shot = Shot(PictureCase("whole/every-module")).Read("size=320x18 p72=0.5 p407=1 p341=0");
+    // Where the output lies in the source, for a render into a window of it; else the render is in place.
+    std::optional<Rect> window;
 
 private:
     GpuShot SetUpShot() const {
@@ -43,10 +55,16 @@ private:
         return gpu;
     }
 
+    Status Render(GpuShot& gpu) const {
+        return window ? RenderWindowOnGpu(gpu.settings, gpu.output.Frame(), *window)
+                      : GpuRenderDriver(gpu.settings, gpu.source.Frame());
+    }
+
+    const DevicePicture& Result(const GpuShot& gpu) const { return window ? gpu.output : gpu.source; }
+
     std::string Describe(Status status, const GpuShot& gpu, const Picture& healthy) const {
-        const Picture picture = gpu.source.Read();
+        const Picture picture = Result(gpu).Read();
         if (status != Status::Ok) {
-            EXPECT_TRUE(picture == ChartFrame(shot.size, shot.frame)) << "the frame was written to";
             return std::to_string(static_cast<int>(status));
         }
         const TemporalReport& temporal = gpu.settings.temporal;
@@ -102,8 +120,51 @@ TEST_F(GpuFailures, CostAReadingButNeverTheView) {
             EXPECT_EQ(std::ranges::count(outcomes, "4"), 1);
             EXPECT_EQ(std::ranges::count(outcomes, "512"), 0);
         }
-        const Outcomes outcomes = FailEach(Call::Launch);
-        EXPECT_EQ(outcomes, Outcomes(outcomes.size(), "512"));
+        for (const Call call : {Call::Launch, Call::Kernel}) {
+            const Outcomes outcomes = FailEach(call);
+            EXPECT_EQ(outcomes, Outcomes(outcomes.size(), "512"));
+        }
+    }
+}
+
+TEST_F(GpuFailures, AKernelThatFaultsOrASynchroniseThatFails) {
+    shot.Read("size=17x3 p341=0.5");
+    const Outcomes faults = FailEach(Call::Kernel);
+    EXPECT_GT(faults.size(), 25u);
+    EXPECT_EQ(faults, Outcomes(faults.size(), "512"));
+    EXPECT_EQ(FailEach(Call::Synchronise), (Outcomes{"512"}));
+}
+
+TEST_F(GpuFailures, ThePreFilmView) {
+    shot.Read("p462=3 p71=1");
+    // The LUT, then the overlays' plan, each with a second try.
+    EXPECT_EQ(FailEach(Call::Allocation), (Outcomes{"same", "same"}));
+    EXPECT_EQ(FailEach(Call::Allocation, 2), (Outcomes{"4", "4"}));
+    EXPECT_EQ(FailEach(Call::Copy), (Outcomes{"same", "4"}));
+    for (const Call call : {Call::Launch, Call::Kernel, Call::Synchronise})
+        EXPECT_EQ(FailEach(call), (Outcomes{"512"}));
+}
+
+TEST_F(GpuFailures, AWindow) {
+    window = Rect{-5, 2, 315, 20};
+    // Its frame takes the place of the source copy. Then it is cleared where it overhangs, and copied.
+    EXPECT_EQ(FailEach(Call::Allocation), (Outcomes{"same", "same", "same", "4", "same", "same", "simpler", "same",
+                                                    "no noise plane", "one neighbour", "one neighbour", "same"}));
+    EXPECT_EQ(FailEach(Call::Allocation, 2).at(2), "4");
+    EXPECT_EQ(FailEach(Call::Copy), (Outcomes{"same", "all duplicates", "all duplicates", "512", "512"}));
+    EXPECT_EQ(FailEach(Call::Synchronise), (Outcomes{"512", "512"}));
+    const Outcomes faults = FailEach(Call::Kernel);
+    EXPECT_EQ(faults, Outcomes(faults.size(), "512"));
+}
+
+TEST_F(GpuFailures, ABypassedFrameThatCannotBeCopied) {
+    for (const Call call : {Call::Copy, Call::Synchronise}) {
+        GpuShot gpu(shot);
+        gpu.settings.bypass = true;
+        const FailingCall failure(call, 0);
+        EXPECT_EQ(GpuRenderDriver(gpu.settings, gpu.output.Frame()), Status::InternalFailure);
+        EXPECT_TRUE(failure.Happened());
+        EXPECT_EQ(cudaGetLastError(), cudaSuccess);
     }
 }
 

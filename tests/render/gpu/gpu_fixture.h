@@ -66,14 +66,24 @@ inline Picture RenderOnCpu(const Shot& shot, RenderSettings& settings) {
     return output;
 }
 
-// A few pixels may be further apart: a last bit can move a tap, or tip a pixel into the next band of a view.
+// The stand-in's kernels compute with the device's error, which moves a pixel by up to about 3e-4 and some by more: a
+// last bit can move a tap, or tip a pixel into the next band of a view.
 inline testing::AssertionResult AreAlike(const Picture& a, const Picture& b, float tolerance = 3e-4f) {
-    std::size_t apart = 0;
+    std::size_t apart = 0, farthest = 0;
+    float most = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        const auto agree = [&](float ours, float theirs) { return std::abs(ours - theirs) <= tolerance; };
-        apart += !std::ranges::equal(a.pixels[i], b.pixels.at(i), agree);
+        // So that NaN counts as the farthest.
+        float distance = 0;
+        for (int channel = 0; channel < 4; ++channel) {
+            const float apartBy = std::abs(a.pixels[i][channel] - b.pixels.at(i)[channel]);
+            if (!(apartBy <= distance)) distance = apartBy;
+        }
+        apart += !(distance <= tolerance);
+        if (!(distance <= most)) most = distance, farthest = i;
     }
-    return testing::AssertionResult(apart <= a.pixels.size() / 1000) << apart << " pixels differ";
+    return testing::AssertionResult(apart <= a.pixels.size() / 1000)
+           << apart << " pixels differ, by up to " << most << " at x = " << farthest % a.size.width
+           << ", y = " << a.size.height - 1 - static_cast<int>(farthest / a.size.width);
 }
 
 inline Shot ShotOf(std::string_view words) { return Shot().Read(words); }
