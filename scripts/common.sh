@@ -4,8 +4,9 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian 12's names. nvcc is used when it is there, and never installed.
-build_packages=(cmake ninja-build g++ pkgconf locales
+# Debian 12's names. nvcc is used when it is there, and never installed. The tests are configured with the rest, and
+# MinGW's resource compiler makes the resource that they compare with the Windows file's.
+build_packages=(cmake ninja-build g++ pkgconf locales binutils-mingw-w64-x86-64
                 libgtest-dev libpng-dev libtiff-dev libopencolorio-dev libgl-dev libegl-dev libopengl-dev)
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xauth)
 
