@@ -168,7 +168,7 @@ void Render(const Request& request, bool onDevice) {
         EvictCurrentContextLuts();
     } else {
         PointChainRenderer byPoints;
-        if (request.byPoints) byPoints = [&] { return RenderPointChainCpu(settings, output); };
+        if (request.byPoints) byPoints = [&] { return RenderFullFrameCpu(settings, output); };
         Require(AnalyseAndRenderOnCpu(settings, output, WholeFrame(output.size), byPoints) == Status::Ok);
         RequireFiniteColours(output);
     }

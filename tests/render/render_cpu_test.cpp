@@ -201,9 +201,6 @@ TEST(PointChain, MatchesTheFrameRendererWithoutSpatialStages) {
         RenderSettings settings = SettingsOf("size=96x54 " + std::string(words));
         ASSERT_FALSE(NeedsSpatialStages(settings));
         const Picture frame = RenderDirectly(settings, source);
-        Picture byPoints(source.size);
-        ASSERT_EQ(RenderPointChainCpu(settings, FrameOf(byPoints)), Status::Ok);
-        EXPECT_TRUE(byPoints == frame) << words;
         EXPECT_LT(LargestDifference(PointChainPicture(settings), frame), POINT_CHAIN_TOLERANCE) << words;
     }
 }

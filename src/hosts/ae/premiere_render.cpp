@@ -3,7 +3,6 @@
 #include "hosts/ae/frames.h"
 #include "hosts/ae/param_list.h"
 #include "hosts/common/frame_setup.h"
-#include "render/cpu/render_cpu.h"
 #include "settings/build_settings.h"
 
 namespace kornavale::ae {
@@ -13,17 +12,15 @@ Status RenderPremiere(const InData& in, ParamDef* const* params, const LayerDef*
     if (!params[INPUT_LAYER] || !output) return Status::UnusableFrame;
     const HostFrame source = FrameOf(params[INPUT_LAYER]->layer, HostPixelFormat::BgraFloat);
     const HostFrame target = FrameOf(*output, HostPixelFormat::BgraFloat);
-    if (!source || !target || source.size.IsEmpty() || source.size != target.size) return Status::UnusableFrame;
     // Premiere may hand out a layer in 8 bits, whose rows are too short to be read as float.
-    if (!RowsHoldTheirPixels(source) || !RowsHoldTheirPixels(target)) return Status::UnusableFrame;
+    if (!IsUsableOnCpu(source) || !IsUsableOnCpu(target) || source.size != target.size) return Status::UnusableFrame;
 
     RenderSettings settings;
     SetFrameTime(in, settings);
     settings.temporalReason = TemporalStatus::SoftwarePath;
     BuildRenderSettings(ParamList(params).ReadAll(), settings);
     CompleteSettingsForFrame(settings, source);
-    return AnalyseAndRenderOnCpu(settings, target, WholeFrame(target.size),
-                                 [&] { return RenderPointChainCpu(settings, target); });
+    return AnalyseAndRenderOnCpu(settings, target, WholeFrame(target.size));
 }
 
 }  // namespace kornavale::ae

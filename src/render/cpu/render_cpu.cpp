@@ -144,8 +144,4 @@ Status RenderFullFrameCpu(RenderSettings& settings, const HostFrame& output) {
     return RenderFrameCpu(settings, output, WholeFrame(settings.frame));
 }
 
-Status RenderPointChainCpu(RenderSettings& settings, const HostFrame& output) {
-    return RenderFullFrameCpu(settings, output);
-}
-
 }  // namespace kornavale

@@ -13,7 +13,4 @@ Status RenderFrameCpu(RenderSettings& settings, const HostFrame& output, Rect re
 
 Status RenderFullFrameCpu(RenderSettings& settings, const HostFrame& output);
 
-// PointChainPixel for every pixel, over lanes; for settings that need no spatial stage.
-Status RenderPointChainCpu(RenderSettings& settings, const HostFrame& output);
-
 }  // namespace kornavale
