@@ -11,9 +11,6 @@ namespace kornavale::ae {
 namespace {
 
 // One smart render, and the worlds that it has checked out.
-// A host may lend a world in another depth than it names, with rows too short for the one named.
-bool HoldsItsPixels(const HostFrame& frame) { return frame && RowsHoldTheirPixels(frame); }
-
 class FrameRender {
 public:
     FrameRender(const InData& in, OutData& out, const SmartRenderExtra& extra, PreRenderData& data)
@@ -68,17 +65,17 @@ private:
         const std::optional<HostPixelFormat> format = CpuFormatOf(format_);
         if (!format) return Status::UnusableFrame;
         const HostFrame source = FrameOf(*input_, *format), output = FrameOf(*output_, *format);
-        if (!HoldsItsPixels(source) || !HoldsItsPixels(output)) return Status::UnusableFrame;
+        if (!IsUsableOnCpu(source) || !IsUsableOnCpu(output)) return Status::UnusableFrame;
         CompleteSettingsForFrame(settings_, source);
         for (int slot = 0; slot < MOST_NEIGHBOURS; ++slot) {
             const HostFrame neighbour = neighbours_[slot] ? FrameOf(*neighbours_[slot], *format) : HostFrame();
-            if (HoldsItsPixels(neighbour)) settings_.neighbours[slot] = neighbour;
+            if (IsUsableOnCpu(neighbour)) settings_.neighbours[slot] = neighbour;
         }
         // The host's iterate pairs the two worlds' pixels from their top left corners, which suits only a whole frame.
         if (!OutputIsWholeFrame()) return AnalyseAndRenderOnCpu(settings_, output, OutputRect());
         return AnalyseAndRenderOnCpu(settings_, output, OutputRect(), [&] {
             // Neighbouring pixels share most of grain's work: one at a time, an HD frame would take many seconds.
-            if (settings_.grainOn) return RenderPointChainCpu(settings_, output);
+            if (settings_.grainOn) return RenderFullFrameCpu(settings_, output);
             return IteratePointChain(in_, out_, settings_, *input_, *output_);
         });
     }

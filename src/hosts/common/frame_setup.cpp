@@ -25,9 +25,9 @@ bool RowsHoldTheirPixels(const HostFrame& frame) {
     return std::abs(frame.rowBytes) >= std::ptrdiff_t{frame.size.width} * PixelBytes(frame.format);
 }
 
-bool IsUsableOnDevice(const HostFrame& frame) {
-    return frame && !frame.size.IsEmpty() && HasWholePixelPitch(frame) && RowsHoldTheirPixels(frame);
-}
+bool IsUsableOnCpu(const HostFrame& frame) { return frame && !frame.size.IsEmpty() && RowsHoldTheirPixels(frame); }
+
+bool IsUsableOnDevice(const HostFrame& frame) { return IsUsableOnCpu(frame) && HasWholePixelPitch(frame); }
 
 void CompleteSettingsForFrame(RenderSettings& settings, const HostFrame& source) {
     settings.source = source;

@@ -22,6 +22,10 @@ int TemporalRadiusWanted(const std::function<double(Param)>& valueOf);
 // False when the host's rows are too short for the width and format that we take the frame to have.
 bool RowsHoldTheirPixels(const HostFrame& frame);
 
+// Whether the CPU renderer can read or write this frame: a host may lend a world in another depth than it names, with
+// rows too short for the one named.
+bool IsUsableOnCpu(const HostFrame& frame);
+
 // Whether the GPU renderer can read or write this frame in device memory.
 bool IsUsableOnDevice(const HostFrame& frame);
 

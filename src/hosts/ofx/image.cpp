@@ -41,7 +41,7 @@ bool Image::ReadLayout() {
     auto* bottomRow = static_cast<std::byte*>(image.Get(property::DATA));
     const std::ptrdiff_t rowBytes = image.Get(property::ROW_BYTES).value_or(0);
     const FrameSize size = {bounds_.Width(), bounds_.Height()};
-    if (!bottomRow || bounds_.IsEmpty() || !RowsHoldTheirPixels({bottomRow, rowBytes, FORMAT, size})) return false;
+    if (!IsUsableOnCpu({bottomRow, rowBytes, FORMAT, size})) return false;
     frame_ = {
         .pixels = bottomRow + rowBytes * (bounds_.Height() - 1), .rowBytes = -rowBytes, .format = FORMAT, .size = size};
     return true;
