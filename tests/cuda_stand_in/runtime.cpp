@@ -186,8 +186,11 @@ KORNAVALE_ENTRY_POINT cudaError_t cudaMemcpy(void* to, const void* from, std::si
 cudaError_t cudaMemset(void* to, int value, std::size_t bytes) { return cudaMemset2D(to, bytes, value, bytes, 1); }
 
 cudaError_t cudaFuncGetAttributes(cudaFuncAttributes*, const void*) { return ProbeDevice(); }
+// A fault is reported by the next synchronise, whatever else makes that one fail, and then it is over.
 cudaError_t cudaDeviceSynchronize() {
-    return Attempt(Call::Synchronise, [] { return !std::exchange(TheDevice().faulted, false); });
+    const std::lock_guard guard(TheDevice().lock);
+    const bool faulted = std::exchange(TheDevice().faulted, false);
+    return Outcome(!Fails(Call::Synchronise) && TheDevice().present && !faulted);
 }
 cudaError_t cudaGetLastError() { return std::exchange(lastError, cudaSuccess); }
 
