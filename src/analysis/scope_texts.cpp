@@ -93,12 +93,12 @@ void AddCounters(TextList& list, const ScopeLayout& layout, const ScopeCounts& c
         for (std::size_t i = 0; i < item; ++i) x += list.WidthOf(row[i].text) + COUNTER_GAP * scale;
         return x;
     };
-    while (!row.empty() && startOf(row.size()) > list.RightAligned(clip.text)) DropOneCounter(row);
+    const auto clipFits = [&] { return startOf(row.size()) <= list.RightAligned(clip.text); };
+    while (!row.empty() && !clipFits()) DropOneCounter(row);
     for (std::size_t i = 0; i < row.size(); ++i)
         list.Add(row[i].text, {startOf(i), y}, !layout.hasCounterRow, row[i].counts);
     // The last to stand down, when even the row's start is too far right for it.
-    if (startOf(row.size()) <= list.RightAligned(clip.text))
-        list.Add(clip.text, {list.RightAligned(clip.text), y}, !layout.hasCounterRow, clip.counts);
+    if (clipFits()) list.Add(clip.text, {list.RightAligned(clip.text), y}, !layout.hasCounterRow, clip.counts);
 }
 
 void AddAxisNumbers(TextList& list, const ScopeLayout& layout) {
