@@ -23,6 +23,7 @@ function(kornavale_add_gpu_floor)
     if(KORNAVALE_HAS_CUDA)
         kornavale_add_floor(gpu_shipped FOLDERS render/gpu render/gpu/with_cuda ${ARGN})
         kornavale_compile_kernels(kornavale_gpu_shipped)
+        kornavale_check_kernel_headers_are_inline()
     else()
         kornavale_add_floor(gpu_shipped FOLDERS render/gpu/without_cuda ${ARGN})
     endif()
@@ -55,4 +56,26 @@ function(kornavale_compile_kernels target)
                        COMMAND ${CMAKE_COMMAND} -DFOLDER=${ptx_folder} "-DSOURCES=${KORNAVALE_KERNEL_SOURCES}"
                                -DHEADERS=${PROJECT_SOURCE_DIR}/src
                                -P ${PROJECT_SOURCE_DIR}/cmake/CheckPtx.cmake)
+endfunction()
+
+# Links two files that include every header the kernels include, which fails if a function defined in a header is not
+# inline under nvcc: the first kernel file that includes it would build, and the second would not link.
+function(kornavale_check_kernel_headers_are_inline)
+    file(GLOB kernel_headers ${KORNAVALE_GPU_FOLDER}/kernels/*.h)
+    set(includes "")
+    foreach(file IN LISTS KORNAVALE_KERNEL_SOURCES kernel_headers)
+        file(STRINGS ${file} lines REGEX "^#include \"")
+        list(APPEND includes ${lines})
+    endforeach()
+    list(REMOVE_DUPLICATES includes)
+    list(JOIN includes "\n" text)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/kernel_headers_check)
+    file(CONFIGURE OUTPUT ${folder}/first.cu CONTENT "${text}\n")
+    file(CONFIGURE OUTPUT ${folder}/second.cu CONTENT "${text}\n")
+    add_library(kornavale_kernel_headers_check MODULE ${folder}/first.cu ${folder}/second.cu)
+    target_include_directories(kornavale_kernel_headers_check PRIVATE
+                               $<TARGET_PROPERTY:kornavale_gpu_shipped,INCLUDE_DIRECTORIES>)
+    target_compile_options(kornavale_kernel_headers_check PRIVATE -std=c++20 --expt-relaxed-constexpr)
+    set_target_properties(kornavale_kernel_headers_check PROPERTIES CUDA_ARCHITECTURES OFF CUDA_STANDARD 20
+                          CUDA_STANDARD_REQUIRED OFF)
 endfunction()

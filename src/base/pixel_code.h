@@ -48,8 +48,9 @@
 
 // On a pixel function in which a quotient picks a cell, an index or a period, so that its last bit counts. On the
 // device it stays a function of its own, which the build checks for divisions that are not rounded as IEEE asks.
+// It is still inline, or each kernel file that includes it would define it again.
 #ifdef __CUDACC__
-#define KORNAVALE_PICKS_INTEGER __host__ __device__ __noinline__
+#define KORNAVALE_PICKS_INTEGER __host__ __device__ __noinline__ inline
 #else
 #define KORNAVALE_PICKS_INTEGER KORNAVALE_PIXEL
 #endif
