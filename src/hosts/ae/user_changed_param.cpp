@@ -33,7 +33,8 @@ std::optional<int> FingerprintOfInput(const InData& in) {
     if (CheckOutParam(in, INPUT_LAYER, input) != Status::Ok) return std::nullopt;
     const std::optional<HostPixelFormat> format =
         input.layer.data ? FormatOfCheckedOutLayer(in, input.layer) : std::nullopt;
-    const std::optional<int> fingerprint = format ? FrameFingerprint(FrameOf(input.layer, *format)) : std::nullopt;
+    const HostFrame frame = format ? FrameOf(input.layer, *format) : HostFrame();
+    const std::optional<int> fingerprint = IsUsableOnCpu(frame) ? FrameFingerprint(frame) : std::nullopt;
     static_cast<void>(in.interact.checkinParam(in.effectRef, &input));
     return fingerprint;
 }

@@ -1,5 +1,6 @@
 #include "hosts/common/frame_setup.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "analysis/frame_analyses.h"
@@ -25,7 +26,14 @@ bool RowsHoldTheirPixels(const HostFrame& frame) {
     return std::abs(frame.rowBytes) >= std::ptrdiff_t{frame.size.width} * PixelBytes(frame.format);
 }
 
-bool IsUsableOnCpu(const HostFrame& frame) { return frame && !frame.size.IsEmpty() && RowsHoldTheirPixels(frame); }
+bool ChannelsAreAligned(const HostFrame& frame) {
+    const int channelBytes = PixelBytes(frame.format) / HOST_CHANNELS;
+    return frame.rowBytes % channelBytes == 0 && reinterpret_cast<std::uintptr_t>(frame.pixels) % channelBytes == 0;
+}
+
+bool IsUsableOnCpu(const HostFrame& frame) {
+    return frame && !frame.size.IsEmpty() && RowsHoldTheirPixels(frame) && ChannelsAreAligned(frame);
+}
 
 bool IsUsableOnDevice(const HostFrame& frame) { return IsUsableOnCpu(frame) && HasWholePixelPitch(frame); }
 

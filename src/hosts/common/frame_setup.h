@@ -22,8 +22,12 @@ int TemporalRadiusWanted(const std::function<double(Param)>& valueOf);
 // False when the host's rows are too short for the width and format that we take the frame to have.
 bool RowsHoldTheirPixels(const HostFrame& frame);
 
+// False when the first pixel or the step between rows is not a whole number of channels, where a float or a 16-bit
+// channel would be read from a misaligned address.
+bool ChannelsAreAligned(const HostFrame& frame);
+
 // Whether the CPU renderer can read or write this frame: a host may lend a world in another depth than it names, with
-// rows too short for the one named.
+// rows too short for the one named, or step between rows by a number of bytes that is not whole channels.
 bool IsUsableOnCpu(const HostFrame& frame);
 
 // Whether the GPU renderer can read or write this frame in device memory.

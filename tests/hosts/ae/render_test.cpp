@@ -195,6 +195,27 @@ TEST(AeRenders, RefuseALayerWhoseRowsAreTooShortForItsFormat) {
     }
 }
 
+// Two bytes more than whole pixels, so that every other row starts half way into a float.
+void StepRowsByPartOfAChannel(Frame& frame) {
+    frame.rowBytes += 2;
+    frame.bytes.resize(static_cast<std::size_t>(frame.rowBytes) * frame.size.height);
+}
+
+TEST(AeRenders, RefuseAWorldWhoseRowsStepByPartOfAChannel) {
+    for (const ae::Application application : {AfterEffects, Premiere}) {
+        for (const std::string& look : {POINT_LOOK, SPATIAL_LOOK}) {
+            for (const char* world : {"source", "output"}) {
+                OpenHost host(application, look);
+                Frame output(Picture({64, 36}), host.format);
+                StepRowsByPartOfAChannel(
+                    world == std::string("source") ? host.Source(Shot().Read(look).frame, host.format) : output);
+                EXPECT_EQ(host.Render(output), Code(516)) << look << ' ' << world;
+                EXPECT_EQ(host.ledger.TakeDebts(), Debts());
+            }
+        }
+    }
+}
+
 TEST(AeTestHost, AnswersACheckoutItNeverPromisedWithAnError) {
     const OpenHost host(AfterEffects, POINT_LOOK);
     ae::LayerDef* world = nullptr;
