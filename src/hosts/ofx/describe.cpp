@@ -14,6 +14,8 @@ namespace {
 
 constexpr char DESCRIPTION[] = "The feel of film. Help and every control explained: " KORNAVALE_HELP_ADDRESS;
 constexpr Param HIDDEN_PARAMS[] = {Param::LutIdA, Param::LutIdB, Param::SkinXPercent, Param::SkinYPercent};
+// The standard allows only digits above 0, so a slider of whole numbers still shows one decimal; it steps by 1.
+constexpr int FEWEST_DIGITS = 1;
 
 void DescribeSlider(PropertySet slider, const ParamRow& row) {
     slider.Set(property::DEFAULT_NUMBER, row.defaultValue);
@@ -23,7 +25,7 @@ void DescribeSlider(PropertySet slider, const ParamRow& row) {
     slider.Set(property::DISPLAY_MAXIMUM, row.maximum);
     const SliderNudge nudge = NudgeOf(row);
     slider.Set(property::INCREMENT, nudge.step);
-    slider.Set(property::DIGITS, nudge.decimals);
+    slider.Set(property::DIGITS, std::max(nudge.decimals, FEWEST_DIGITS));
 }
 
 void DescribeCheckbox(PropertySet checkbox, const ParamRow& row) {

@@ -95,7 +95,7 @@ TEST(OfxDescription, DefinesEveryKindOfParameter) {
         {"p466", "OfxParamPropMin", {100.0}},
         {"p466", "OfxParamPropDisplayMax", {50000.0}},
         {"p466", "OfxParamPropIncrement", {1.0}},
-        {"p466", "OfxParamPropDigits", {0}},
+        {"p466", "OfxParamPropDigits", {1}},  // the standard allows no fewer
         {"p8", "OfxParamPropIncrement", {0.01}},
         {"p8", "OfxParamPropDigits", {2}},
         {"p339", "OfxParamPropIncrement", {0.001}},

@@ -1,6 +1,7 @@
 // The parameters as an OpenFX host reads them, held against the list written down by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "ofx_host/host.h"
@@ -18,10 +19,12 @@ const std::map<std::string, std::string> OFX_TYPES = {{"float", "OfxParamTypeDou
 
 // Where OpenFX differs from the list: a slider that ten steps of its own decimals would not cross shows one more.
 const std::map<std::string, int> OFX_DIGITS = {{"p128", 1}};
+// The standard allows only digits above 0, so whole numbers show one decimal.
+constexpr int FEWEST_OFX_DIGITS = 1;
 
 int OfxDigits(const GoldenParam& row) {
     const auto exception = OFX_DIGITS.find(row.id);
-    return exception == OFX_DIGITS.end() ? *row.decimals : exception->second;
+    return exception == OFX_DIGITS.end() ? std::max(*row.decimals, FEWEST_OFX_DIGITS) : exception->second;
 }
 
 Values Joined(const std::string& choices) {
