@@ -1,6 +1,7 @@
 #include "adobe_host/effect_host.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace kornavale::adobe_host {
@@ -84,7 +85,12 @@ std::set<Param> EffectHost::Edit(std::string_view word) {
 Status EffectHost::Send(ae::Command command, void* extra, ae::LayerDef* output) {
     std::vector<ae::ParamDef*> list;
     const bool getsParams = command == ae::Command::Render || command == ae::Command::UserChangedParam;
-    for (ae::ParamDef& record : params) list.push_back(getsParams ? &record : nullptr);
+    // Records that a plug-in must not read: every box ticked, every slider far past its end.
+    std::vector<ae::ParamDef> nonsense(command == ae::Command::QueryDynamicFlags ? params.size() : 0);
+    for (ae::ParamDef& record : nonsense) std::memset(&record, 0x55, sizeof record);
+    for (std::size_t index = 0; index < params.size(); ++index) {
+        list.push_back(getsParams ? &params[index] : nonsense.empty() ? nullptr : &nonsense[index]);
+    }
     return entry_(command, &in, &out, list.data(), output, extra);
 }
 

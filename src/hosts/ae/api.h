@@ -14,6 +14,7 @@ enum class Command : std::int32_t {
     ParamsSetup = 4,
     Render = 11,
     UserChangedParam = 13,
+    QueryDynamicFlags = 18,
     SmartPreRender = 23,
     SmartRender = 24,
     SmartRenderGpu = 31,
@@ -38,9 +39,11 @@ enum class PixelFormat : std::int32_t {
 
 // Bits of OutData's two flag words.
 inline constexpr std::uint32_t WIDE_TIME_INPUT = 0x2;
+inline constexpr std::uint32_t NON_PARAM_VARY = 0x4;  // a frame may change while every control stays put
 inline constexpr std::uint32_t DISPLAY_ERROR_MESSAGE = 0x100;
 inline constexpr std::uint32_t DEEP_COLOUR_AWARE = 0x02000000;
 
+inline constexpr std::uint32_t SUPPORTS_QUERY_DYNAMIC_FLAGS = 0x1;
 inline constexpr std::uint32_t GROUPS_OBEY_START_COLLAPSED = 0x8;
 inline constexpr std::uint32_t SUPPORTS_SMART_RENDER = 0x400;
 inline constexpr std::uint32_t FLOAT_COLOUR_AWARE = 0x1000;

@@ -2,9 +2,11 @@
 // before they load the file.
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "base/product.h"
 #include "hosts/ae/failure.h"
+#include "hosts/ae/param_list.h"
 #include "hosts/ae/params_setup.h"
 #include "hosts/ae/premiere_render.h"
 #include "hosts/ae/smart_render.h"
@@ -12,6 +14,7 @@
 #include "hosts/ae/user_changed_param.h"
 #include "hosts/common/lifetime.h"
 #include "render/gpu/render_gpu.h"
+#include "settings/frame_varying.h"
 
 namespace kornavale::ae {
 namespace {
@@ -56,13 +59,27 @@ Status GlobalSetup(const InData& in, OutData& out) {
     out.version = VERSION_WORD;
     out.flags = DEEP_COLOUR_AWARE | WIDE_TIME_INPUT;
     out.flags2 = SUPPORTS_THREADED_RENDERING | FLOAT_COLOUR_AWARE | SUPPORTS_SMART_RENDER | GROUPS_OBEY_START_COLLAPSED;
+    // Premiere is not told that frames may move by themselves: it is said to freeze keyframed controls on an
+    // adjustment layer then.
     if (in.application == Application::Premiere) {
         AskPremiereForFloat(in, out);
     } else {
-        out.flags2 |= SUPPORTS_GPU_RENDER | SUPPORTS_DIRECTX_RENDERING;
+        out.flags |= NON_PARAM_VARY;
+        out.flags2 |= SUPPORTS_GPU_RENDER | SUPPORTS_DIRECTX_RENDERING | SUPPORTS_QUERY_DYNAMIC_FLAGS;
     }
     StartUp();
     return Status::Ok;
+}
+
+// After Effects renders a still layer once and keeps the frame unless told that the look moves from frame to frame.
+void QueryDynamicFlags(const InData& in, OutData& out) {
+    // The host asks often, so only what the answer rests on is read.
+    static const std::vector<Param> controls = FrameVaryingControls();
+    if (LookVariesByFrame(CheckOutParams(in, controls))) {
+        out.flags |= NON_PARAM_VARY;
+    } else {
+        out.flags &= ~NON_PARAM_VARY;
+    }
 }
 
 // After Effects renders on the CPU for a device that we do not claim.
@@ -86,6 +103,7 @@ Status Dispatch(Command command, const InData* in, OutData* out, ParamDef** para
         case Command::UserChangedParam:
             UserChangedParam(*in, ParamList(params), static_cast<UserChangedParamExtra*>(extra)->paramIndex);
             break;
+        case Command::QueryDynamicFlags: QueryDynamicFlags(*in, *out); break;
         case Command::SmartPreRender:
             return SmartPreRender(*in, *static_cast<PreRenderExtra*>(extra), CudaRenderAvailable);
         case Command::SmartRender:

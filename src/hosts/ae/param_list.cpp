@@ -1,7 +1,10 @@
 #include "hosts/ae/param_list.h"
 
 #include <cmath>
+#include <ranges>
+#include <vector>
 
+#include "hosts/ae/failure.h"
 #include "hosts/common/host_numbers.h"
 
 namespace kornavale::ae {
@@ -24,6 +27,47 @@ HostSlot SlotOf(ParamType type) {
 
 Fixed ToFixed(double pixels) {
     return static_cast<Fixed>(std::lround(WithinReach(static_cast<float>(pixels)) * FIXED_ONE));
+}
+
+// Records lent by the host, given back however the scope ends.
+class HeldParams {
+public:
+    explicit HeldParams(const InData& in) : in_(in), records_(HOST_PARAM_COUNT) {}
+    ~HeldParams() { static_cast<void>(CheckIn()); }
+    HeldParams(const HeldParams&) = delete;
+    HeldParams& operator=(const HeldParams&) = delete;
+
+    Status CheckOut(std::int32_t index) {
+        const Status status = CheckOutParam(in_, index, records_[index]);
+        if (status == Status::Ok) held_[index] = &records_[index];
+        return status;
+    }
+
+    HostParamArray Read() const { return ParamList(held_.data()).ReadAll(); }
+
+    // The first failure, after every record has been given back.
+    Status CheckIn() {
+        Status status = Status::Ok;
+        for (ParamDef*& record : held_) {
+            if (!record) continue;
+            status = FirstFailure(status, in_.interact.checkinParam(in_.effectRef, record));
+            record = nullptr;
+        }
+        return status;
+    }
+
+private:
+    const InData& in_;
+    std::vector<ParamDef> records_;
+    std::array<ParamDef*, HOST_PARAM_COUNT> held_ = {};
+};
+
+HostParamArray CheckOutAt(const InData& in, std::ranges::input_range auto&& indices) {
+    HeldParams held(in);
+    for (const std::int32_t index : indices) ThrowIfFailed(held.CheckOut(index));
+    const HostParamArray params = held.Read();
+    ThrowIfFailed(held.CheckIn());
+    return params;
 }
 
 }  // namespace
@@ -76,6 +120,12 @@ HostParamArray ParamList::ReadAll() const {
         if (row.kind == ParamKind::Point) params.samplePoint = SamplePoint();
     }
     return params;
+}
+
+HostParamArray CheckOutAllParams(const InData& in) { return CheckOutAt(in, std::views::iota(1, HOST_PARAM_COUNT)); }
+
+HostParamArray CheckOutParams(const InData& in, std::span<const Param> params) {
+    return CheckOutAt(in, params | std::views::transform([](Param param) { return RowOf(param).hostIndex; }));
 }
 
 }  // namespace kornavale::ae

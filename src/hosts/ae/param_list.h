@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "hosts/ae/api.h"
 #include "params/host_param_array.h"
 #include "params/param_accessor.h"
@@ -29,5 +31,11 @@ public:
 private:
     ParamDef* const* records_;
 };
+
+// For a command whose parameter list is not valid: the values at the current time, checked out from the host and
+// checked in again however the reading ends. Throws the host's first failure.
+HostParamArray CheckOutAllParams(const InData& in);
+// The same for a few; the others read as 0.
+HostParamArray CheckOutParams(const InData& in, std::span<const Param> params);
 
 }  // namespace kornavale::ae

@@ -1,5 +1,4 @@
 #include <utility>
-#include <vector>
 
 #include "hosts/ae/failure.h"
 #include "hosts/ae/frames.h"
@@ -21,25 +20,9 @@ bool IsFullQuality(const InData& in) {
     return in.quality >= Quality::High && ValueOf(in.downsampleX) == 1 && ValueOf(in.downsampleY) == 1;
 }
 
-// This command gets no parameter list: each value is checked out at the frame's time.
-HostParamArray CheckOutParams(const InData& in) {
-    std::vector<ParamDef> records(HOST_PARAM_COUNT);
-    std::array<ParamDef*, HOST_PARAM_COUNT> held = {};
-    Status status = Status::Ok;
-    for (int index = 1; index < HOST_PARAM_COUNT && status == Status::Ok; ++index) {
-        status = CheckOutParam(in, index, records[index]);
-        if (status == Status::Ok) held[index] = &records[index];
-    }
-    const HostParamArray params = ParamList(held.data()).ReadAll();
-    for (ParamDef* record : held) {
-        if (record) status = FirstFailure(status, in.interact.checkinParam(in.effectRef, record));
-    }
-    ThrowIfFailed(status);
-    return params;
-}
-
 void BuildSettings(const InData& in, RenderSettings& settings) {
-    HostParamArray params = CheckOutParams(in);
+    // This command gets no parameter list.
+    HostParamArray params = CheckOutAllParams(in);
     SetFrameTime(in, settings);
     if (!IsFullQuality(in)) {
         settings.temporalReason = TemporalStatus::BelowFullResolution;

@@ -30,12 +30,13 @@ TEST(AeEntry, BothFilesRegisterTheEffectAndAskForTheDiscreteGpu) {
 TEST(AeEntry, SetsUpAfterEffectsForTheGpu) {
     const OpenHost host(AfterEffects, "");
     EXPECT_EQ(host.out.version, 0x00148801u);
-    EXPECT_EQ(host.out.flags, 0x02000002u);
-    EXPECT_EQ(host.out.flags2, 0x2A001408u);
+    EXPECT_EQ(host.out.flags, 0x02000006u);
+    EXPECT_EQ(host.out.flags2, 0x2A001409u);
 }
 
 TEST(AeEntry, OffersPremiereFloatAlone) {
     OpenHost host(Premiere, "");
+    EXPECT_EQ(host.out.flags, 0x02000002u);
     EXPECT_EQ(host.out.flags2, 0x08001408u);
     EXPECT_EQ(host.offeredFormats, std::vector{ae::PixelFormat::BgraFloat});
     EXPECT_TRUE(host.ledger.TakeDebts().empty());

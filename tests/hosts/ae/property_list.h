@@ -32,8 +32,8 @@ inline std::string ExpectedPropertyList() {
            Property("RVSe", 4, "\x0D\0\x1D\0"s) +           // the effect interface's, 13.29
            Property("REVe", 4, "\x01\x88\x14\0"s) +         // the effect's, 2.9.1 build 1
            Property("FNIe", 2, "\0\0\0\0"s) +               // two padding bytes beyond the length
-           Property("OLGe", 4, "\x02\0\0\x02"s) +           // deep colour, wide time input
-           Property("2LGe", 4, "\x08\x14\0\x2A"s) +         // smart, float, threaded, GPU, DirectX
+           Property("OLGe", 4, "\x06\0\0\x02"s) +           // deep colour, wide time input, may move on a still
+           Property("2LGe", 4, "\x09\x14\0\x2A"s) +         // smart, float, threaded, GPU, DirectX, asked again
            Property("ANMe", 16, "\x0EKRNV Kornavale\0"s) +  // the match name, fixed forever
            Property("LFea", 4, Word(0)) +                   // reserved
            Property("LRUe", static_cast<std::uint32_t>(address.size()), address);
