@@ -2,7 +2,6 @@
 // before they load the file.
 #include <atomic>
 #include <string>
-#include <vector>
 
 #include "base/product.h"
 #include "hosts/ae/failure.h"
@@ -74,8 +73,7 @@ Status GlobalSetup(const InData& in, OutData& out) {
 // After Effects renders a still layer once and keeps the frame unless told that the look moves from frame to frame.
 void QueryDynamicFlags(const InData& in, OutData& out) {
     // The host asks often, so only what the answer rests on is read.
-    static const std::vector<Param> controls = FrameVaryingControls();
-    if (LookVariesByFrame(CheckOutParams(in, controls))) {
+    if (LookVariesByFrame(CheckOutParams(in, FrameVaryingControls()))) {
         out.flags |= NON_PARAM_VARY;
     } else {
         out.flags &= ~NON_PARAM_VARY;
