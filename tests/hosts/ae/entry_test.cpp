@@ -22,7 +22,8 @@ TEST(AeEntry, BothFilesRegisterTheEffectAndAskForTheDiscreteGpu) {
         const auto entry = file->Find<decltype(ae::PluginDataEntryFunction2)>("PluginDataEntryFunction2");
         EXPECT_EQ(entry(&told, note, nullptr, "Host", "1"), REFUSED);
         EXPECT_EQ(told.str(), "Kornavale|KRNV Kornavale|Kornavale|EffectMain|13.29|8|65464b54");
-        EXPECT_EQ(EffectHost(EffectIn(*file), AfterEffects).setupStatus, Status::Ok);
+        const EffectHost host(EffectIn(*file), AfterEffects);
+        EXPECT_EQ(host.setupStatus, Status::Ok) << host.out.message;
         EXPECT_EQ(*file->Find<const std::uint32_t>("NvOptimusEnablementCuda"), 1u);
     }
 }
