@@ -172,6 +172,8 @@ TEST(Scopes, NoTwoTextsOverlapOrLeaveTheBoxInAnyFrame) {
             if (kind == BoxKind::Vectorscope) state.counts = {.samples = 9, .counters = {9, 9, 9, 9}};
             state.correction = PrinterLightsText({});
             const std::vector<ScopeText> texts = ScopeTexts(state);
+            // Even the smallest frame keeps the box's name and the output's.
+            EXPECT_GE(texts.size(), 2u) << "at width " << width;
             const Rect box = WholeFrame({state.layout.box.Width(), state.layout.box.Height()});
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 SCOPED_TRACE(testing::Message() << texts[i].text.View() << " at width " << width);

@@ -8,6 +8,7 @@
 #include "desktop/scratch_folder.h"
 #include "desktop/scripted_user.h"
 #include "files/factory_presets.h"
+#include "support/golden_params.h"
 #include "support/recording_host.h"
 
 namespace kornavale {
@@ -47,6 +48,7 @@ TEST(PresetFile, CarriesTheWholeGradeAndNothingElseUnderADecimalComma) {
     }
     EXPECT_EQ(leftOut,
               (std::set{311, 312, 313, 393, 394, 402, 426, 428, 436, 437, 438, 444, 458, 459, 460, 461, 462, 465}));
+    EXPECT_EQ(loaded.size(), CountGoldenParams().values - leftOut.size());
     EXPECT_EQ(ParsePreset(text)->size(), loaded.size());
 }
 

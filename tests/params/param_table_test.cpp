@@ -6,23 +6,26 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "params/host_param_array.h"
+#include "support/golden_params.h"
 
 namespace kornavale {
 namespace {
 
 TEST(ParamTable, HasTheShapeThatSavedProjectsRelyOn) {
-    std::map<ParamKind, int> rowsOfKind;
+    // As the written list names them, by ParamKind.
+    constexpr std::string_view KIND_NAMES[] = {"float", "choice", "checkbox", "group-start", "group-end", "point"};
+    std::map<std::string_view, int> rowsOfKind;
     std::set<std::string> ids;
     for (const ParamRow& row : ParamTable) {
-        ++rowsOfKind[row.kind];
+        ++rowsOfKind[KIND_NAMES[static_cast<int>(row.kind)]];
         EXPECT_TRUE(row.kind == ParamKind::GroupEnd || ids.insert(row.id).second) << row.id;
     }
-    const std::map<ParamKind, int> expected = {{ParamKind::Float, 144},   {ParamKind::Choice, 37},
-                                               {ParamKind::Checkbox, 27}, {ParamKind::GroupStart, 19},
-                                               {ParamKind::GroupEnd, 19}, {ParamKind::Point, 1}};
-    EXPECT_EQ(rowsOfKind, expected);
+    std::map<std::string_view, int> writtenRowsOfKind;
+    for (const GoldenParam& row : GoldenParams()) ++writtenRowsOfKind[row.kind];
+    EXPECT_EQ(rowsOfKind, writtenRowsOfKind);
     EXPECT_EQ(RowOf(Param::HighQuality).hostIndex, 12);
     EXPECT_EQ(RowOf(Param::ExportLut).hostIndex, 246);
     EXPECT_STREQ(RowOf(Param::CameraInput).id, "p428");

@@ -223,7 +223,8 @@ TEST(PointChain, TakesEveryModuleThatThePlanLeavesToIt) {
             const std::string label = RowOf(module.switchParam).label + std::string(film);
             if (!module.isOn(none)) {
                 EXPECT_GT(LargestDifference(frame, plain), POINT_CHAIN_TOLERANCE)
-                    << label << " changes nothing: is its pass in render/pass_plan.cpp?";
+                    << label << " changes nothing: are its lines in settings/build_settings.cpp and its pass in "
+                    << "render/pass_plan.cpp?";
             }
             if (NeedsSpatialStages(settings)) {
                 EXPECT_GT(departure, POINT_CHAIN_TOLERANCE) << label << " is needlessly left to the frame renderer";

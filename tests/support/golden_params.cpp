@@ -1,6 +1,7 @@
 #include "support/golden_params.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -18,10 +19,14 @@ std::vector<std::string> Fields(const std::string& line, char separator) {
     return fields;
 }
 
+// Under any locale, since some tests read the list under a decimal comma.
 double Number(const std::string& text) {
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end) throw std::runtime_error("not a number in " + std::string(FILE_NAME) + ": " + text);
+    const char* const end = text.data() + text.size();
+    double number = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end) {
+        throw std::runtime_error("not a number in " + std::string(FILE_NAME) + ": " + text);
+    }
     return number;
 }
 
@@ -73,6 +78,15 @@ bool GoldenParam::LabelFits(std::string_view shown) const {
 const std::vector<GoldenParam>& GoldenParams() {
     static const std::vector<GoldenParam> rows = Read();
     return rows;
+}
+
+GoldenCounts CountGoldenParams() {
+    const std::vector<GoldenParam>& rows = GoldenParams();
+    const auto count = [&](auto counted) { return static_cast<std::size_t>(std::ranges::count_if(rows, counted)); };
+    return {.rows = rows.size(),
+            .values = count([](const GoldenParam& row) { return !row.IsGroup(); }),
+            .groups = count([](const GoldenParam& row) { return row.kind == "group-start"; }),
+            .hostPositions = rows.size() + 1};
 }
 
 }  // namespace kornavale

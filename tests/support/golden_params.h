@@ -28,4 +28,14 @@ struct GoldenParam {
 
 const std::vector<GoldenParam>& GoldenParams();
 
+// Counts of the list, for the tests that hold the code's counts to it.
+struct GoldenCounts {
+    std::size_t rows = 0;    // the groups' starts and ends among them
+    std::size_t values = 0;  // rows that hold a value: all but the groups' starts and ends
+    std::size_t groups = 0;
+    std::size_t hostPositions = 0;  // in After Effects' list, which has the input first
+};
+
+GoldenCounts CountGoldenParams();
+
 }  // namespace kornavale

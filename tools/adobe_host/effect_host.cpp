@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace kornavale::adobe_host {
 namespace {
@@ -28,6 +29,11 @@ EffectHost::EffectHost(Entry* entry, ae::Application application, Refusals refus
 EffectHost::~EffectHost() { static_cast<void>(Send(ae::Command::GlobalSetdown)); }
 
 void EffectHost::Open(const Shot& shot) {
+    // A failed set-up leaves the parameter list half made, and the plug-in would read past its end.
+    if (setupStatus != Status::Ok) {
+        throw std::runtime_error("set-up failed with status " + std::to_string(static_cast<int>(setupStatus)) + ": " +
+                                 out.message);
+    }
     const auto shrink = static_cast<std::uint32_t>(std::lround(1 / shot.renderScale));
     shot_ = shot;
     sources_.clear();

@@ -18,7 +18,8 @@ public:
     EffectHost(Entry* entry, ae::Application application, Refusals refusals = {});
     ~EffectHost();
 
-    // Takes over the shot's size, time and values, without telling the plug-in.
+    // Takes over the shot's size, time and values, without telling the plug-in. Throws std::runtime_error, with the
+    // plug-in's message, if set-up failed.
     void Open(const Shot& shot);
     // The same for values alone: "p47=1 p49=200".
     void Set(std::string_view words);

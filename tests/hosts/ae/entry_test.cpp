@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "hosts/ae/built_file.h"
+#include "support/golden_params.h"
 
 namespace kornavale::adobe_host {
 namespace {
@@ -22,7 +23,8 @@ TEST(AeEntry, BothFilesRegisterTheEffectAndAskForTheDiscreteGpu) {
         const auto entry = file->Find<decltype(ae::PluginDataEntryFunction2)>("PluginDataEntryFunction2");
         EXPECT_EQ(entry(&told, note, nullptr, "Host", "1"), REFUSED);
         EXPECT_EQ(told.str(), "Kornavale|KRNV Kornavale|Kornavale|EffectMain|13.29|8|65464b54");
-        EXPECT_EQ(EffectHost(EffectIn(*file), AfterEffects).setupStatus, Status::Ok);
+        const EffectHost host(EffectIn(*file), AfterEffects);
+        EXPECT_EQ(host.setupStatus, Status::Ok) << host.out.message;
         EXPECT_EQ(*file->Find<const std::uint32_t>("NvOptimusEnablementCuda"), 1u);
     }
 }
@@ -66,14 +68,15 @@ TEST(AeEntry, IgnoresOtherCommands) {
 
 TEST(AeParams, FollowTheTableWithDistinctIds) {
     const OpenHost host(AfterEffects, "");
+    const GoldenCounts written = CountGoldenParams();
     ASSERT_EQ(host.setupStatus, Status::Ok) << host.out.message;
-    ASSERT_EQ(host.out.paramCount, 248);
-    ASSERT_EQ(host.params.size(), 248u);
+    ASSERT_EQ(host.out.paramCount, static_cast<int>(written.hostPositions));
+    ASSERT_EQ(host.params.size(), written.hostPositions);
     constexpr int TYPE_OF_KIND[] = {10, 7, 4, 13, 14, 6};
     std::set<int> ids;
     std::map<int, int> slidersByDecimals;
     std::map<unsigned, int> rowsByFlags;
-    for (int index = 1; index < 248; ++index) {
+    for (std::size_t index = 1; index < written.hostPositions; ++index) {
         const ParamRow& row = ParamTable[index - 1];
         const ae::ParamDef& record = host.params[index];
         EXPECT_EQ(static_cast<int>(record.type), TYPE_OF_KIND[static_cast<int>(row.kind)]) << row.id;
@@ -85,12 +88,18 @@ TEST(AeParams, FollowTheTableWithDistinctIds) {
         EXPECT_EQ(record.id, row.diskId);
         EXPECT_EQ(host.Get(static_cast<Param>(row.diskId)), static_cast<float>(row.HostDefault())) << row.id;
     }
-    // Group ids and disk ids share one number space.
-    EXPECT_EQ(ids.size(), 247u) << "a group id in hosts/ae/params_setup.cpp clashes with another id";
+    // Group ids and disk ids share one number space, where each row has its own.
+    EXPECT_EQ(ids.size(), written.rows) << "a group id in hosts/ae/params_setup.cpp clashes with another id";
     EXPECT_LE(*ids.rbegin(), HIGHEST_ID_USED) << "HIGHEST_ID_USED in params/param_ids.h";
     for (const int retired : RETIRED_IDS) EXPECT_FALSE(ids.contains(retired)) << retired << " is retired";
-    EXPECT_EQ(slidersByDecimals, (std::map<int, int>{{0, 10}, {1, 42}, {2, 83}, {3, 9}}));
-    EXPECT_EQ(rowsByFlags, (std::map<unsigned, int>{{0, 183}, {0x20, 19}, {0x40, 45}}));
+    std::map<int, int> writtenSlidersByDecimals;
+    std::map<unsigned, int> writtenRowsByFlags;
+    for (const GoldenParam& row : GoldenParams()) {
+        ++writtenRowsByFlags[row.flags];
+        if (row.kind == "float") ++writtenSlidersByDecimals[*row.decimals];
+    }
+    EXPECT_EQ(slidersByDecimals, writtenSlidersByDecimals);
+    EXPECT_EQ(rowsByFlags, writtenRowsByFlags);
 }
 
 TEST(AeParams, HaveWhatOnlyTheseHostsNeed) {
@@ -105,7 +114,7 @@ TEST(AeParams, HaveWhatOnlyTheseHostsNeed) {
     EXPECT_EQ(output.defaultValue, 3);
     EXPECT_EQ(output.choiceCount, 10);
     EXPECT_EQ(host.params[4].id, 439);
-    EXPECT_EQ(host.params.back().id, 442);
+    EXPECT_EQ(host.params.back().id, std::stoi(GoldenParams().back().group)) << "the last group's end";
 }
 
 TEST(AeParams, StopAtTheFirstThatTheHostRefuses) {

@@ -66,9 +66,9 @@ void ExpectDefined(const GoldenParam& row, const ae::ParamDef& definition) {
 TEST(AeDefinitions, HoldTheWrittenListInItsOrder) {
     const OpenHost host(AfterEffects, "");
     const std::vector<GoldenParam>& rows = GoldenParams();
-    ASSERT_EQ(rows.size(), 247u);
-    ASSERT_EQ(host.params.size(), rows.size() + 1);
-    EXPECT_EQ(host.out.paramCount, 248);
+    const std::size_t positions = CountGoldenParams().hostPositions;
+    ASSERT_EQ(host.params.size(), positions);
+    EXPECT_EQ(host.out.paramCount, static_cast<int>(positions));
     for (std::size_t position = 1; position < host.params.size(); ++position) {
         const GoldenParam& row = rows[position - 1];
         SCOPED_TRACE(row.id.empty() ? "end of a group at " + std::to_string(position) : row.id);

@@ -6,6 +6,7 @@
 
 #include "base/worker_pool.h"
 #include "ofx_host/instance.h"
+#include "support/golden_params.h"
 
 namespace kornavale::ofx_host {
 namespace {
@@ -119,7 +120,9 @@ TEST(OfxDescription, DefinesEveryKindOfParameter) {
     const Host host(*OfxGetPlugin(0));
     Instance instance(host, {});
     auto& parameters = instance.effect.parameters;
-    EXPECT_EQ(parameters.size(), 209u + 19 + 1);
+    const GoldenCounts written = CountGoldenParams();
+    constexpr std::size_t PAGES = 1;
+    EXPECT_EQ(parameters.size(), written.values + written.groups + PAGES);
     for (const auto& [name, property, values] : cases) {
         EXPECT_EQ(parameters.at(name).properties[property], values) << name << " " << property;
     }
@@ -129,7 +132,7 @@ TEST(OfxDescription, PutsEveryControlOnThePageAndEachInItsGroup) {
     const Host host(*OfxGetPlugin(0));
     const auto& parameters = host.Descriptor().parameters;
     const Values& page = parameters.at("pMain").properties.at("OfxParamPropPageChild");
-    ASSERT_EQ(page.size(), 209u);
+    ASSERT_EQ(page.size(), CountGoldenParams().values);
     EXPECT_EQ(Values(page.begin(), page.begin() + 5), (Values{"p389", "p428", "p426", "p2", "p404"}));
     EXPECT_EQ(page.back(), Value{"p311"});
     for (const Value& child : page) {

@@ -8,6 +8,9 @@ namespace {
 using namespace cuda_stand_in;
 using Outcomes = std::vector<std::string>;
 
+// The whole chain launches more kernels than this, on any shot here.
+constexpr std::size_t FEW_KERNELS = 25;
+
 double MeanDistance(const Picture& a, const Picture& b) {
     double sum = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i) {
@@ -97,7 +100,7 @@ TEST_F(GpuFailures, Copies) {
 TEST_F(GpuFailures, AnyLaunch) {
     shot.Read("size=17x3 p341=0.5");
     const Outcomes outcomes = FailEach(Call::Launch);
-    EXPECT_GT(outcomes.size(), 25u);
+    EXPECT_GT(outcomes.size(), FEW_KERNELS);
     EXPECT_EQ(outcomes, Outcomes(outcomes.size(), "512"));
 }
 
@@ -110,8 +113,13 @@ TEST_F(GpuFailures, TheAuraIsSampledWithoutItsPlanes) {
 
 TEST_F(GpuFailures, CostAReadingButNeverTheView) {
     // The picker's copies and the analysis grid; the boxes; the noise mean.
-    for (const char* view :
-         {"size=24x10 p462=4 p437=1 p438=5,5", "size=200x120 p461=5 p444=1", "size=24x10 p462=12 p233=1 p407=1"}) {
+    const struct {
+        const char* view;
+        std::size_t kernels;
+    } views[] = {{"size=24x10 p462=4 p437=1 p438=5,5", 3},
+                 {"size=200x120 p461=5 p444=1", 2},
+                 {"size=24x10 p462=12 p233=1 p407=1", 13}};
+    for (const auto& [view, kernels] : views) {
         SCOPED_TRACE(view);
         shot = ShotOf("p428=22").Read(view);
         // One copy is that of the overlays' plan; one allocation is that of the second picture.
@@ -120,17 +128,14 @@ TEST_F(GpuFailures, CostAReadingButNeverTheView) {
             EXPECT_EQ(std::ranges::count(outcomes, "4"), 1);
             EXPECT_EQ(std::ranges::count(outcomes, "512"), 0);
         }
-        for (const Call call : {Call::Launch, Call::Kernel}) {
-            const Outcomes outcomes = FailEach(call);
-            EXPECT_EQ(outcomes, Outcomes(outcomes.size(), "512"));
-        }
+        for (const Call call : {Call::Launch, Call::Kernel}) EXPECT_EQ(FailEach(call), Outcomes(kernels, "512"));
     }
 }
 
 TEST_F(GpuFailures, AKernelThatFaultsOrASynchroniseThatFails) {
     shot.Read("size=17x3 p341=0.5");
     const Outcomes faults = FailEach(Call::Kernel);
-    EXPECT_GT(faults.size(), 25u);
+    EXPECT_GT(faults.size(), FEW_KERNELS);
     EXPECT_EQ(faults, Outcomes(faults.size(), "512"));
     EXPECT_EQ(FailEach(Call::Synchronise), (Outcomes{"512"}));
 }
@@ -154,6 +159,7 @@ TEST_F(GpuFailures, AWindow) {
     EXPECT_EQ(FailEach(Call::Copy), (Outcomes{"same", "all duplicates", "all duplicates", "512", "512"}));
     EXPECT_EQ(FailEach(Call::Synchronise), (Outcomes{"512", "512"}));
     const Outcomes faults = FailEach(Call::Kernel);
+    EXPECT_GT(faults.size(), FEW_KERNELS);
     EXPECT_EQ(faults, Outcomes(faults.size(), "512"));
 }
 
