@@ -7,12 +7,19 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "params/host_param_array.h"
 #include "support/golden_params.h"
 
 namespace kornavale {
 namespace {
+
+std::string JoinedByBars(const std::vector<std::string_view>& items) {
+    std::string joined;
+    for (std::size_t item = 0; item < items.size(); ++item) joined.append(item ? "|" : "").append(items[item]);
+    return joined;
+}
 
 TEST(ParamTable, HasTheShapeThatSavedProjectsRelyOn) {
     // As the written list names them, by ParamKind.
@@ -41,12 +48,20 @@ TEST(ParamTable, GivesNoRetiredIdAndKeepsTheHighestNoted) {
     EXPECT_EQ(highest, HIGHEST_ID_USED) << "HIGHEST_ID_USED in params/param_ids.h";
 }
 
-TEST(ParamTable, SplitsChoiceLists) {
+TEST(ParamTable, SplitsChoiceListsAsTheWrittenListDoes) {
+    int choiceRows = 0;
+    for (const GoldenParam& written : GoldenParams()) {
+        if (written.kind != "choice") continue;
+        ++choiceRows;
+        const ParamRow& row = *FindParamRow(written.DiskId());
+        std::vector<std::string_view> items;
+        for (int item = 0; item < ChoiceCount(row); ++item) items.push_back(ChoiceLabel(row, item));
+        EXPECT_EQ(JoinedByBars(items), written.choices) << row.id;
+        EXPECT_EQ(ChoiceLabel(row, ChoiceCount(row)), "") << row.id;
+    }
+    EXPECT_GT(choiceRows, 0);
     const ParamRow& camera = RowOf(Param::CameraInput);
-    EXPECT_EQ(ChoiceCount(camera), 22);
     EXPECT_EQ(ChoiceLabel(camera, static_cast<int>(camera.defaultValue)), "Rec.709 normal (default)");
-    EXPECT_EQ(ChoiceLabel(camera, 21), "Sony S-Log3 / SG3.Cine");
-    EXPECT_EQ(ChoiceLabel(camera, 22), "");
 }
 
 TEST(ParamTable, NudgesEachSliderByItsLastDecimalInTenStepsAtLeast) {
