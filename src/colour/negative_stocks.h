@@ -1,6 +1,8 @@
 // The film stocks, in the order of the "Stock (Negative)" control.
 #pragma once
 
+#include <iterator>
+
 #include "base/rgb.h"
 
 namespace kornavale {
@@ -30,7 +32,7 @@ struct NegativeStock {
 };
 
 // clang-format off
-inline constexpr NegativeStock NEGATIVE_STOCKS[STOCK_COUNT] = {
+inline constexpr NegativeStock NEGATIVE_STOCKS[] = {
     // Aurora 50D
     {0.273732f, 0.012f, 0.44f, 0.36f, 1.05f,
      {0.002f, 0.001f, -0.001f}, {0.005f, 0.001f, -0.003f},
@@ -77,5 +79,6 @@ inline constexpr NegativeStock NEGATIVE_STOCKS[STOCK_COUNT] = {
      {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 0, 0}},
 };
 // clang-format on
+static_assert(std::size(NEGATIVE_STOCKS) == STOCK_COUNT, "NEGATIVE_STOCKS needs a row for every Stock");
 
 }  // namespace kornavale

@@ -29,6 +29,7 @@ constexpr WorkingSpacePlan WORKING_SPACES[] = {
     {WorkingSpace::BmdFilmGen5, FILM_GEN5_CURVE, KORNAVALE_M_BMDG5_TO_DWG, KORNAVALE_M_DWG_TO_BMDG5, 0.3836f, 0.5305f},
 };
 // clang-format on
+static_assert(std::size(WORKING_SPACES) == WORKING_SPACE_COUNT, "WORKING_SPACES needs a row for every WorkingSpace");
 
 }  // namespace
 

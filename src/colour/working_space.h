@@ -7,7 +7,9 @@
 
 namespace kornavale {
 
+// In the order of the "Working Space" control.
 enum class WorkingSpace { DaVinciWideGamut, LogC3, LogC4, AcesCct, Log3G10, BmdFilmGen5 };
+inline constexpr int WORKING_SPACE_COUNT = 6;
 
 inline constexpr float MID_GRAY_LIGHT = 0.18f;
 // What stages floor light at before they encode it.

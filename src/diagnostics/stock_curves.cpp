@@ -13,12 +13,13 @@ struct StockCaption {
     const char* year = "----";
 };
 
-constexpr StockCaption STOCK_CAPTIONS[STOCK_COUNT] = {
+constexpr StockCaption STOCK_CAPTIONS[] = {
     {"AURORA 50D", "C", "C", "-"},      {"VESPER 500T", "S", "S", "S"},       {"MERIDIAN 250D", "V", "C", "V"},
     {"VESPER 500T DAY", "V", "V", "V"}, {"SEMPRA 500T", "C", "V", "V"},       {"TEATRO 2383", "V", "V", "V"},
     {"VIVEZZA 50", "V", "V", "V"},      {"NOIR 5222", "C", "V", "V", "1959"}, {"SEMPRA 250D", "C", "V", "V"},
     {"NOCTURNE 200T", "C", "C", "C"},   {"NOIR 5231", "C", "C", "-"},
 };
+static_assert(std::size(STOCK_CAPTIONS) == STOCK_COUNT, "STOCK_CAPTIONS needs a row for every Stock");
 
 void AddRuler(StockPlot& plot, int labelsLeft, int dot) {
     constexpr TextLine DENSITIES[] = {"0.0", "0.6", "1.2", "1.8", "2.4"};

@@ -35,6 +35,7 @@ constexpr char HEADER_NOTES[] =
 std::string LutInputDomainName(const PixelSettings& settings) {
     constexpr const char* NAMES[] = {"DaVinci Wide Gamut", "Arri LogC3",    "Arri LogC4", "ACEScct",
                                      "Red Log3G10",        "BMD Film Gen 5"};
+    static_assert(std::size(NAMES) == WORKING_SPACE_COUNT, "LutInputDomainName needs a name for every WorkingSpace");
     return settings.camera.id != Camera::None ? "camera-encoded" : NAMES[static_cast<int>(settings.ws.id)];
 }
 

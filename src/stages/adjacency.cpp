@@ -9,6 +9,8 @@ namespace {
 
 // For each LayerProfile but Manual.
 constexpr float PA_ROW_AMT[] = {0.12f, 0.18f, 0.05f, 0.1f};
+static_assert(std::size(PA_ROW_AMT) == STOCK_LAYER_PROFILES,
+              "PA_ROW_AMT needs a row for every LayerProfile but Manual");
 
 constexpr float SIGMA_PER_RADIUS = 3.3f / 4096;  // as a share of the frame's long side
 constexpr float OVERSHOOT_PER_AMOUNT = 0.6805f;

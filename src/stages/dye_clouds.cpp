@@ -8,6 +8,8 @@ namespace {
 
 // Cloud sizes in micrometres, in the order of LayerProfile.
 constexpr Rgb<float> PDC_STOCKS[] = {{5, 3.5f, 2.5f}, {5.8f, 4.1f, 2.9f}, {2.7f, 1.9f, 1.4f}, {4.6f, 3.2f, 2.3f}};
+static_assert(std::size(PDC_STOCKS) == STOCK_LAYER_PROFILES,
+              "PDC_STOCKS needs a row for every LayerProfile but Manual");
 
 constexpr float DEPTH_PER_AMOUNT = 0.0328f;
 constexpr float SMALLEST_CELL = 0.001f;

@@ -1,5 +1,7 @@
 #include "stages/film_format.h"
 
+#include <algorithm>
+
 #include "base/hash.h"
 #include "colour/negative_stocks.h"
 
@@ -12,7 +14,7 @@ struct StockMatchRow {
     LayerProfile layers;
 };
 
-constexpr StockMatchRow PMS_MATCH[STOCK_COUNT] = {
+constexpr StockMatchRow PMS_MATCH[] = {
     {GrainProfile::Aurora50D, SharpnessProfile::Aurora50D, LayerProfile::Aurora50D},
     {GrainProfile::Vesper500T, SharpnessProfile::Vesper500T, LayerProfile::Vesper500T},
     {GrainProfile::Meridian250D, SharpnessProfile::Meridian250D, LayerProfile::Meridian250D},
@@ -25,6 +27,14 @@ constexpr StockMatchRow PMS_MATCH[STOCK_COUNT] = {
     {GrainProfile::Nocturne200T, SharpnessProfile::Nocturne200T, LayerProfile::Meridian250D},
     {GrainProfile::Noir5231, SharpnessProfile::Noir5222, LayerProfile::GenericNegative},
 };
+static_assert(std::size(PMS_MATCH) == STOCK_COUNT, "PMS_MATCH needs a row for every Stock");
+// So that each profile it picks has its row in the profiles' tables.
+static_assert(std::ranges::all_of(PMS_MATCH,
+                                  [](const StockMatchRow& row) {
+                                      return static_cast<int>(row.grain) < GRAIN_PROFILE_COUNT &&
+                                             static_cast<int>(row.sharpness) < SHARPNESS_PROFILE_COUNT;
+                                  }),
+              "PMS_MATCH picks a profile beyond GRAIN_PROFILE_COUNT or SHARPNESS_PROFILE_COUNT");
 
 template <class Profile>
 Profile Resolve(const HostParamArray& params, Param stockControl, Profile StockMatchRow::*column) {

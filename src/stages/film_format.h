@@ -28,9 +28,13 @@ enum class GrainProfile {
     Noir5222,
     Noir5231
 };  // the last two are reached only by matching
+inline constexpr int GRAIN_PROFILE_COUNT = 9;
 enum class SharpnessProfile { Manual, Vesper500T, Meridian250D, Nocturne200T, Sempra500T, Noir5222, Aurora50D };
+inline constexpr int SHARPNESS_PROFILE_COUNT = 7;
 // Shared by halation, adjacency and dye clouds.
 enum class LayerProfile { GenericNegative, Vesper500T, Aurora50D, Meridian250D, Manual };
+// The profiles that have a row in each module's table: all but Manual.
+inline constexpr int STOCK_LAYER_PROFILES = static_cast<int>(LayerProfile::Manual);
 
 // Whether a module's stock control is on "Match Stock".
 bool MatchesStock(const HostParamArray& params, Param stockControl);

@@ -14,11 +14,14 @@ struct HalationStock {
 
 // By LayerProfile.
 constexpr HalationStock PH_ROWS[] = {{0.4f, 0.65f, 0.8f}, {0.55f, 0.6f, 1}, {0.15f, 0.75f, 0.6f}, {0.3f, 0.68f, 0.8f}};
+static_assert(std::size(PH_ROWS) == STOCK_LAYER_PROFILES, "PH_ROWS needs a row for every LayerProfile but Manual");
 constexpr HalationStock GENERIC_NEGATIVE = PH_ROWS[0];
 
 // Colours are designed layer by layer from the base up, which for a camera negative is red, green, blue.
 enum class Emulsion { Negative, WarmNegative, Print, Silver };
+constexpr int EMULSION_COUNT = 4;
 constexpr Rgb<float> PH_TINT[] = {{1, 0.25f, 0.06f}, {1, 0.55f, 0.2f}, {1, 0.457246f, 0.19172f}, {1, 1, 1}};
+static_assert(std::size(PH_TINT) == EMULSION_COUNT, "PH_TINT needs a row for every Emulsion");
 constexpr Rgb<float> FOG_TINT = {1, 0.35f, 0.06f};
 constexpr float AURA_TOP_LAYER = 0.05f;
 constexpr Rgb<float> TINT_PER_DESATURATION = {0, 0.12f, 0.04f};

@@ -8,6 +8,8 @@ constexpr Rgb<float> LAYER_SCATTER[] = {
     {1.8f, 1.2f, 0.7f},  {1.8f, 1.2f, 0.7f},    {1.6f, 1.1f, 0.91f},   {1.7f, 1.15f, 0.99f},
     {1.9f, 1.25f, 0.8f}, {0.75f, 0.75f, 0.75f}, {1.45f, 0.95f, 0.55f},
 };
+static_assert(std::size(LAYER_SCATTER) == SHARPNESS_PROFILE_COUNT,
+              "LAYER_SCATTER needs a row for every SharpnessProfile");
 constexpr float SHARPEN_SIGMA_PER_RADIUS = 0.59501f / 0.768f;
 
 // The full tail is a narrow Gaussian and a wide one, which together have the plain one's variance.

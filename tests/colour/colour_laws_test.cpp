@@ -10,8 +10,6 @@
 namespace kornavale {
 namespace {
 
-constexpr int WORKING_SPACE_COUNT = 6;
-
 void ExpectNear(const Rgb<float>& actual, const Rgb<float>& expected, float tolerance) {
     for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(actual[channel], expected[channel], tolerance) << channel;
 }

@@ -14,7 +14,6 @@
 #include "support/direct_render.h"
 #include "support/failing_allocations.h"
 #include "support/module_switches.h"
-#include "support/test_lut.h"
 
 namespace kornavale {
 namespace {
@@ -209,15 +208,14 @@ TEST(PointChain, MatchesTheFrameRendererWithoutSpatialStages) {
 // come out as the frame renderer draws it, and one that it does not must be missed there: so the plan, the point
 // chain and NeedsSpatialStages cannot drift apart.
 TEST(PointChain, TakesEveryModuleThatThePlanLeavesToIt) {
-    const Picture source = ChartFrame({96, 54}, 0);
-    // Amounts that show on so small a chart. A test's cache holds no LUT, so the LUT's module is lent one.
-    const std::string tuned = "size=96x54 p8=1 p358=10 p72=0.5 p464=200" + EveryModuleOff();
-    for (const char* film : {"", " p336=1 p56=2"}) {
+    const std::string tuned = EveryModuleOffOnASmallChart();
+    for (const char* film : FILM_ROUTES) {
         RenderSettings none = SettingsOf(tuned + film);
+        const Picture source = ChartFrame(none.frame, 0);
         const Picture plain = RenderDirectly(none, source);
         for (const Module& module : MODULES) {
             RenderSettings settings = SettingsOf(tuned + film + Switched(module, true));
-            if (module.switchParam == Param::LutOn) UseLut(settings, MakeLut(1));
+            LendLutTo(module, settings);
             const Picture frame = RenderDirectly(settings, source);
             const float departure = LargestDifference(PointChainPicture(settings), frame);
             const std::string label = RowOf(module.switchParam).label + std::string(film);
