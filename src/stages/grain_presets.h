@@ -32,6 +32,7 @@ inline constexpr StockGrain PG_PRESETS[] = {
      {1.516f,  1.05f, {0.39f, 0.65f, 0.36f}, 1,    0.25f,    0,     0}},
 };
 // clang-format on
-static_assert(std::size(PG_PRESETS) == GRAIN_PROFILE_COUNT - 1, "PG_PRESETS needs a row for every GrainProfile");
+static_assert(std::size(PG_PRESETS) == GRAIN_PROFILE_COUNT - 1,
+              "PG_PRESETS needs a row for every GrainProfile but Manual");
 
 }  // namespace kornavale
