@@ -61,8 +61,7 @@ DiagStatus StatusOfRequests(const ShowParams& show, const ShowObstacles& obstacl
         if (obstacles.logOutput) return {DiagBannerId::Range, DiagReason::LogOutput};
         return {DiagBannerId::Range, obstacles.noDecode ? DiagReason::NoDecode : DiagReason::None};
     }
-    const bool showsPicture = !show.HasView() || show.WantsBox();
-    if (show.useSkinPicker && showsPicture && show.scope != ScopeMode::Vectorscope) {
+    if (show.useSkinPicker && !show.CoversPicture() && show.scope != ScopeMode::Vectorscope) {
         return {DiagBannerId::Picker, DiagReason::SetVectorscope};
     }
     return {};
@@ -96,7 +95,7 @@ ShowParams ResolveShow(const HostParamArray& params, const ShowObstacles& obstac
     show.handleIsWheel = params.Choice<HandleRole>(Param::Handle) == HandleRole::BalanceWheel;
 
     ResolveDiagCode(show, item, obstacles);
-    show.clipCheckOn = item == ShowItem::RangeCheck && !show.HasView();
+    show.clipCheckOn = item == ShowItem::RangeCheck && !show.CoversPicture();
     show.cameraRangeCheckOn = show.clipCheckOn && !obstacles.noDecode;
     if (show.status.reason == DiagReason::None) show.status = StatusOfRequests(show, obstacles);
     show.wheelHint = HintForWheel(show, obstacles.balanceOff);

@@ -40,6 +40,8 @@ TEST(Show, SaysWhyARequestCannotBeHonoured) {
         {"p462=2 p461=3", "DIAG STOPS, DIAG BUSY"},
         {"p462=5 p426=8", "DIAG RANGE, LOG OUTPUT"},
         {"p462=5 p428=1", "DIAG RANGE, NO DECODE"},
+        {"p462=5 p428=1 p461=3", "DIAG SCOPE, NO DECODE"},
+        {"p462=5 p426=8 p444=1", "DIAG SCOPE, LOG OUTPUT"},
         {"p437=1", "DIAG PICKER, SET VECTORSCOPE"},
         {"p437=1 p461=2", "DIAG SCOPE, SET VECTORSCOPE"},
         {"p437=1 p462=4", "DIAG SKIN"},

@@ -7,7 +7,7 @@
 #include "diagnostics/false_colour.h"
 #include "diagnostics/stock_curves.h"
 #include "diagnostics/zebras.h"
-#include "support/direct_render.h"
+#include "support/analysed.h"
 
 namespace kornavale {
 namespace {
@@ -152,6 +152,33 @@ TEST(Views, RangeMarksKeepOffTheLegend) {
         }
     }
     EXPECT_GT(stripes, 0);
+}
+
+// A scope sits in a box beside the picture, so everything but the box and the badge's word stays as it was.
+TEST(Views, RangeCheckStaysBesideAScope) {
+    const Picture source(FRAME, {1.2f, 1.2f, 1.2f, 1});
+    const std::string rangeCheck = Plain("p462=5 p428=10");
+    RenderSettings alone = Analysed(rangeCheck, source), beside = Analysed(rangeCheck + " p461=3", source);
+    const Picture expected = RenderDirectly(alone, source), marked = RenderDirectly(beside, source);
+    EXPECT_GT(beside.readings.range.sampled, 0);
+    EXPECT_EQ(beside.overlayPlan.view.rows[0].text.View(), "OVER    100.0%");
+
+    const Rect box = beside.readings.scopeBox.box, badge = beside.overlayPlan.badge.area;
+    ASSERT_FALSE(box.IsEmpty());
+    int stripes = 0, scopePixels = 0;
+    for (int y = 0; y < FRAME.height; ++y) {
+        for (int x = 0; x < FRAME.width; ++x) {
+            const bool unchanged = marked.At(x, y) == expected.At(x, y);
+            if (box.Contains(x, y)) {
+                scopePixels += !unchanged;
+            } else if (!badge.Contains(x, y)) {
+                ASSERT_TRUE(unchanged) << x << " " << y;
+                stripes += marked.At(x, y)[0] == 0 || marked.At(x, y)[0] == 1;
+            }
+        }
+    }
+    EXPECT_GT(stripes, FRAME.width * FRAME.height / 3);
+    EXPECT_GT(scopePixels, box.Width() * box.Height() / 3);
 }
 
 TEST(Views, ClipStripesTellTooBrightFromOutOfGamut) {

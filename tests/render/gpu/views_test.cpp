@@ -20,7 +20,8 @@ const View VIEWS[] = {
     {"pre_film", "p462=3 p71=1"},
     {"skin", "p462=4"},
     {"skin_picked_without_print", std::string("p462=4 p336=0") + PICKER},
-    {"range_check_beside_a_scope", "p462=5 p461=3"},
+    // A decode that takes part of the chart out of the working range, so that there is something to mark.
+    {"range_check_beside_a_scope", "p462=5 p461=3 p2=2 p428=10"},
     {"halation_sources", "p462=6 p93=1 p341=0.5"},
     {"glow_sources", "p462=7 p429=5"},
     {"adjacency_map", "p462=8 p84=1"},
