@@ -16,12 +16,18 @@ std::FILE* OpenToRead(const std::filesystem::path& path);
 // Fails, with errno EEXIST, when the name is taken, so that it never writes through a link or into another's file.
 std::FILE* CreateToWrite(const std::filesystem::path& path);
 
+// The folder that holds the file; the current one for a bare name.
+inline std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 bool FlushToDisk(std::FILE* file);
 
 // Tells this process's temporary files from those of others.
 std::uint32_t ProcessNumber();
 
-// Gives the new file the access that the one it replaces had; a private file stays private.
+// Gives the new file what the system lets it keep of the old one's access (each system's file says what); a private
+// file stays private.
 bool TakeAccessOf(const std::filesystem::path& replaced, std::FILE* file);
 
 // Puts the written file in the place of the target, in one step.

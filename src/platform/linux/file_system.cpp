@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,14 @@ std::optional<std::string> DesktopDocumentsFolder(const std::string& home) {
     return std::nullopt;
 }
 
+// Only then does a power cut keep a rename.
+void FlushFolder(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
 }  // namespace
 
 std::optional<std::string> DocumentsFolder() {
@@ -56,14 +65,22 @@ std::FILE* CreateToWrite(const std::filesystem::path& path) { return std::fopen(
 
 std::uint32_t ProcessNumber() { return static_cast<std::uint32_t>(getpid()); }
 
+// Keeps the permission bits, the group where the writer belongs to it, and the owner where the writer is root. The
+// set-user-id bits, access lists and extended attributes are the new file's own.
 bool TakeAccessOf(const std::filesystem::path& replaced, std::FILE* file) {
     struct stat old;
     if (stat(replaced.c_str(), &old) != 0) return errno == ENOENT;
-    return fchmod(fileno(file), old.st_mode & PERMISSION_BITS) == 0;
+    const int descriptor = fileno(file);
+    if (fchown(descriptor, old.st_uid, old.st_gid) != 0) static_cast<void>(fchown(descriptor, -1, old.st_gid));
+    return fchmod(descriptor, old.st_mode & PERMISSION_BITS) == 0;
 }
 
+// The new file is in place even when its folder cannot be flushed, so that is still a save: to fail would say that the
+// old file is whole.
 bool MoveOver(const std::filesystem::path& written, const std::filesystem::path& target) {
-    return std::rename(written.c_str(), target.c_str()) == 0;
+    if (std::rename(written.c_str(), target.c_str()) != 0) return false;
+    FlushFolder(FolderOf(target));
+    return true;
 }
 
 // EINVAL: the file system has no such operation.

@@ -57,7 +57,8 @@ bool FlushToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }
 
 std::uint32_t ProcessNumber() { return GetCurrentProcessId(); }
 
-// Access comes from the folder, as it did for the old file; the one bit a file has, read-only, refuses the move anyway.
+// Keeps nothing of the old file: the new one takes its access from the folder and is the writer's. The one bit a file
+// has, read-only, refuses the move anyway.
 bool TakeAccessOf(const std::filesystem::path&, std::FILE*) { return true; }
 
 // Not ReplaceFileW, which is no single step: two writers at once leave its backup files behind. A target that another

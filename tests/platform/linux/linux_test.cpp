@@ -1,6 +1,9 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -47,6 +50,47 @@ TEST(LinuxFiles, AReplacedFileKeepsItsPermissions) {
         ASSERT_EQ(chmod(path.c_str(), mode), 0);
         EXPECT_TRUE(WriteWholeFile(path, "new"));
         EXPECT_EQ(PermissionsOf(path), mode);
+    }
+}
+
+struct Ownership {
+    uid_t owner;
+    gid_t group;
+    bool operator==(const Ownership&) const = default;
+};
+
+Ownership OwnershipOf(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 ? Ownership{status.st_uid, status.st_gid} : Ownership{};
+}
+
+// Writes as another user, in a process of its own. False when that cannot become the user, or the write fails.
+bool WriteAs(Ownership writer, gid_t memberOf, const std::string& path, std::string_view bytes) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool become = setgroups(1, &memberOf) == 0 && setgid(writer.group) == 0 && setuid(writer.owner) == 0;
+        _exit(become && WriteWholeFile(path, bytes) ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(LinuxFiles, AReplacedFileKeepsItsOwnerAndGroupWhereTheWriterMayGiveThem) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file away, and write as others";
+    const ScratchFolder folder;
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+    const Ownership root = {0, 0}, user = {3000, 3000}, old = {1000, 2000};
+    const struct {
+        Ownership writer;
+        gid_t memberOf;
+        Ownership expected;
+    } cases[] = {{root, 0, old}, {user, old.group, {user.owner, old.group}}, {user, 4000, user}};
+    for (const auto& [writer, memberOf, expected] : cases) {
+        const std::string path = folder.Write("look", "old");
+        ASSERT_EQ(chown(path.c_str(), old.owner, old.group), 0);
+        EXPECT_TRUE(WriteAs(writer, memberOf, path, "new")) << writer.owner << " in " << memberOf;
+        EXPECT_EQ(folder.Read("look"), "new");
+        EXPECT_EQ(OwnershipOf(path), expected) << writer.owner << " in " << memberOf;
     }
 }
 
