@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 
 constexpr char TEMPORARY_PREFIX[] = ".kornavale-";
 constexpr char TEMPORARY_EXTENSION[] = ".tmp";
-constexpr int MOST_LINK_HOPS = 40;  // as the system allows when it resolves a path
 constexpr int MOST_NAME_TRIES = 100;
 
 std::atomic<std::uint32_t> temporaryCount = 0;
@@ -21,18 +20,6 @@ struct TemporaryFile {
     fs::path path;
     std::FILE* file = nullptr;
 };
-
-// A link stays a link: the file that it names is replaced. Empty for a ring of links.
-fs::path LinkedFile(fs::path path) {
-    for (int hop = 0; hop < MOST_LINK_HOPS; ++hop) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
-        const fs::path named = fs::read_symlink(path, error);
-        if (error) return path;
-        path = path.parent_path() / named;
-    }
-    return {};
-}
 
 // Short, so that a target of the longest legal name has room beside it, and never one that another writer holds.
 TemporaryFile CreateTemporaryBeside(const fs::path& target) {

@@ -16,6 +16,9 @@ std::FILE* OpenToRead(const std::filesystem::path& path);
 // Fails, with errno EEXIST, when the name is taken, so that it never writes through a link or into another's file.
 std::FILE* CreateToWrite(const std::filesystem::path& path);
 
+// The file that the path names through any links, which stay links; empty for a ring of links.
+std::filesystem::path LinkedFile(const std::filesystem::path& path);
+
 // The folder that holds the file; the current one for a bare name.
 inline std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t MOST_USER_DIRS_BYTES = 65536;
 constexpr mode_t PERMISSION_BITS = 0777;  // not set-user-id and the like, which belong to the old owner
+constexpr int MOST_LINK_HOPS = 40;        // as the system allows when it resolves a path
 
 std::optional<std::string> FolderFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -62,6 +63,18 @@ std::filesystem::path NativePath(const std::string& path) { return path; }
 std::FILE* OpenToRead(const std::filesystem::path& path) { return std::fopen(path.c_str(), "rbe"); }
 
 std::FILE* CreateToWrite(const std::filesystem::path& path) { return std::fopen(path.c_str(), "wbxe"); }
+
+std::filesystem::path LinkedFile(const std::filesystem::path& path) {
+    std::filesystem::path file = path;
+    for (int hop = 0; hop < MOST_LINK_HOPS; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return file;
+        const std::filesystem::path named = std::filesystem::read_symlink(file, error);
+        if (error) return file;
+        file = file.parent_path() / named;
+    }
+    return {};
+}
 
 std::uint32_t ProcessNumber() { return static_cast<std::uint32_t>(getpid()); }
 

@@ -23,6 +23,20 @@ std::optional<std::string> KnownDocumentsFolder() {
     return folder;
 }
 
+// Empty when the system cannot name it.
+std::wstring FinalPathOf(HANDLE file) {
+    std::wstring path(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length = GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0) break;
+        const bool fits = length < path.size();  // else it counts the terminating null
+        path.resize(length);
+        if (fits) return path;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::string> DocumentsFolder() {
@@ -51,6 +65,16 @@ std::FILE* CreateToWrite(const std::filesystem::path& path) {
     std::FILE* file = _fdopen(descriptor, "wb");
     if (!file) _close(descriptor);
     return file;
+}
+
+// MinGW's library sees no link, so the system follows them. A path that names nothing yet is the new file's own.
+std::filesystem::path LinkedFile(const std::filesystem::path& path) {
+    const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return path;
+    const std::wstring named = FinalPathOf(file);
+    CloseHandle(file);
+    return named.empty() ? path : std::filesystem::path(named);
 }
 
 bool FlushToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }
