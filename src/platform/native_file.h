@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kornavale {
 
@@ -24,10 +26,17 @@ inline std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// Not std::filesystem's folder listing, which ends the process when an allocation fails. Empty for a folder that
+// cannot be read.
+std::vector<std::filesystem::path> NamesStartingWith(const std::filesystem::path& folder, std::string_view prefix);
+
 bool FlushToDisk(std::FILE* file);
 
 // Tells this process's temporary files from those of others.
 std::uint32_t ProcessNumber();
+
+// Whether a process of this number runs on this machine, even one that this process may not touch.
+bool ProcessExists(std::uint32_t number);
 
 // Gives the new file what the system lets it keep of the old one's access (each system's file says what); a private
 // file stays private.

@@ -1,12 +1,16 @@
 #include "platform/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <memory>
 
 #include "base/text.h"
 #include "platform/native_file.h"
@@ -76,7 +80,23 @@ std::filesystem::path LinkedFile(const std::filesystem::path& path) {
     return {};
 }
 
+std::vector<std::filesystem::path> NamesStartingWith(const std::filesystem::path& folder, std::string_view prefix) {
+    std::vector<std::filesystem::path> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    if (!listing) return names;
+    while (const dirent* entry = readdir(listing.get())) {
+        if (std::string_view(entry->d_name).starts_with(prefix)) names.emplace_back(entry->d_name);
+    }
+    return names;
+}
+
 std::uint32_t ProcessNumber() { return static_cast<std::uint32_t>(getpid()); }
+
+// kill takes 0, and what pid_t holds as negative, for groups of processes; no process has such a number.
+bool ProcessExists(std::uint32_t number) {
+    if (number == 0 || number > static_cast<std::uint32_t>(std::numeric_limits<pid_t>::max())) return false;
+    return kill(static_cast<pid_t>(number), 0) == 0 || errno != ESRCH;
+}
 
 // Keeps the permission bits, the group where the writer belongs to it, and the owner where the writer is root. The
 // set-user-id bits, access lists and extended attributes are the new file's own.

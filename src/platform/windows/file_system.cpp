@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <memory>
+
 #include "platform/native_file.h"
 #include "platform/windows/wide_text.h"
 
@@ -77,9 +79,33 @@ std::filesystem::path LinkedFile(const std::filesystem::path& path) {
     return named.empty() ? path : std::filesystem::path(named);
 }
 
+// The system's pattern also matches short forms of names, and ignores case; what does not parse is left anyway.
+std::vector<std::filesystem::path> NamesStartingWith(const std::filesystem::path& folder, std::string_view prefix) {
+    std::vector<std::filesystem::path> names;
+    WIN32_FIND_DATAW found;
+    const std::wstring pattern = (folder / ToWide(prefix)).native() + L"*";
+    const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    const std::unique_ptr<void, BOOL(WINAPI*)(HANDLE)> closing(search, FindClose);
+    do {
+        names.emplace_back(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    return names;
+}
+
 bool FlushToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }
 
 std::uint32_t ProcessNumber() { return GetCurrentProcessId(); }
+
+// Only a number that no process has is refused as a parameter. One that has ended still opens while anyone holds it.
+bool ProcessExists(std::uint32_t number) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, number);
+    if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+    DWORD exitCode = STILL_ACTIVE;
+    const bool ended = GetExitCodeProcess(process, &exitCode) && exitCode != STILL_ACTIVE;
+    CloseHandle(process);
+    return !ended;
+}
 
 // Keeps nothing of the old file: the new one takes its access from the folder and is the writer's. The one bit a file
 // has, read-only, refuses the move anyway.

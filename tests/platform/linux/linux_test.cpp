@@ -13,6 +13,7 @@
 #include "desktop/scripted_user.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/temporary_files.h"
 
 namespace kornavale {
 namespace {
@@ -94,18 +95,51 @@ TEST(LinuxFiles, AReplacedFileKeepsItsOwnerAndGroupWhereTheWriterMayGiveThem) {
     }
 }
 
+TEST(LinuxFiles, ATemporaryFileOfALiveProcessStaysUntilItEnds) {
+    const ScratchFolder folder;
+    const std::string path = folder.Write("still", "old");
+    const pid_t child = fork();
+    if (child == 0) {
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    // init, which only root may signal.
+    const std::string init = TemporaryName(1, "1"), childs = TemporaryName(child, "2");
+    for (const std::string& name : {init, childs}) {
+        folder.Write(name, "part of a still");
+        folder.Age(name, LONG_STILL);
+    }
+    EXPECT_TRUE(WriteWholeFile(path, "new"));
+    EXPECT_EQ(folder.Names(), (Texts{init, childs, "still"}));
+
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(WriteWholeFile(path, "newer"));
+    EXPECT_EQ(folder.Names(), (Texts{init, "still"}));
+}
+
 TEST(LinuxFiles, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
     const ScratchFolder folder;
     const std::string file = folder.Write("grades/look", "old");
     ASSERT_EQ(chmod(file.c_str(), 0600), 0);
     ASSERT_EQ(symlink("grades/look", folder.Path("current").c_str()), 0);
     ASSERT_EQ(symlink(folder.Path("current").c_str(), folder.Path("latest").c_str()), 0);
+    // Clearing crashed writes' files passes by a link to one, and a folder named as one.
+    const std::string crashed = TemporaryName(NO_SUCH_PROCESS, "1"), notAFile = TemporaryName(NO_SUCH_PROCESS, "2");
+    folder.Write("elsewhere/" + crashed, "part of a still");
+    folder.Age("elsewhere/" + crashed, LONG_STILL);
+    ASSERT_EQ(symlink(("../elsewhere/" + crashed).c_str(), folder.Path("grades/" + crashed).c_str()), 0);
+    ASSERT_EQ(mkdir(folder.Path("grades/" + notAFile).c_str(), S_IRWXU), 0);
+    folder.Age("grades/" + notAFile, LONG_STILL);
 
     EXPECT_TRUE(WriteWholeFile(folder.Path("latest"), "new"));
     EXPECT_EQ(folder.Read("grades/look"), "new");
     EXPECT_EQ(PermissionsOf(file), 0600u);
-    EXPECT_EQ(folder.Names(), (Texts{"current", "grades", "latest"}));
-    for (const char* link : {"current", "latest"}) EXPECT_TRUE(std::filesystem::is_symlink(folder.Path(link)));
+    EXPECT_EQ(folder.Names(), (Texts{"current", "elsewhere", "grades", "latest"}));
+    for (const std::string& link : Texts{"current", "latest", "grades/" + crashed})
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.Path(link))) << link;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path("grades/" + notAFile)));
 
     ASSERT_EQ(symlink("ring", folder.Path("ring").c_str()), 0);
     EXPECT_FALSE(WriteWholeFile(folder.Path("ring"), "nowhere to go"));
