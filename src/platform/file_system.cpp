@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 
+#include "base/text.h"
 #include "platform/native_file.h"
 
 namespace kornavale {
@@ -11,8 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char TEMPORARY_PREFIX[] = ".kornavale-";
+constexpr char NUMBER_SEPARATOR[] = "-";
 constexpr char TEMPORARY_EXTENSION[] = ".tmp";
-constexpr int MOST_LINK_HOPS = 40;  // as the system allows when it resolves a path
+constexpr auto ABANDONED_AFTER = std::chrono::minutes(10);
 constexpr int MOST_NAME_TRIES = 100;
 
 std::atomic<std::uint32_t> temporaryCount = 0;
@@ -22,22 +26,55 @@ struct TemporaryFile {
     std::FILE* file = nullptr;
 };
 
-// A link stays a link: the file that it names is replaced. Empty for a ring of links.
-fs::path LinkedFile(fs::path path) {
-    for (int hop = 0; hop < MOST_LINK_HOPS; ++hop) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
-        const fs::path named = fs::read_symlink(path, error);
-        if (error) return path;
-        path = path.parent_path() / named;
+// Takes an unsigned decimal number from the start of the text.
+std::optional<std::uint32_t> TakeDecimal(std::string_view& text) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{}) return std::nullopt;
+    text.remove_prefix(end - text.data());
+    return value;
+}
+
+// The process whose write made a temporary file of this name, or nothing for a name that no write of ours gives.
+std::optional<std::uint32_t> TemporaryOwner(const fs::path& name) {
+    std::string text;
+    for (const auto character : name.native()) {
+        if (character < ' ' || character > '~') return std::nullopt;  // ours are plain ASCII
+        text += static_cast<char>(character);
     }
-    return {};
+    std::string_view rest = text;
+    if (!TakePrefix(rest, TEMPORARY_PREFIX) || !rest.ends_with(TEMPORARY_EXTENSION)) return std::nullopt;
+    rest.remove_suffix(std::string_view(TEMPORARY_EXTENSION).size());
+    const std::optional<std::uint32_t> owner = TakeDecimal(rest);
+    if (!owner || !TakePrefix(rest, NUMBER_SEPARATOR) || !TakeDecimal(rest) || !rest.empty()) return std::nullopt;
+    return owner;
+}
+
+// Left by a write that crashed. A recent file may be another machine's on a shared folder, whose process we cannot
+// ask about, so it waits until it has been still for long.
+bool IsAbandoned(const fs::path& file, fs::file_time_type now) {
+    const std::optional<std::uint32_t> owner = TemporaryOwner(file.filename());
+    if (!owner) return false;
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(file, error))) return false;
+    const fs::file_time_type written = fs::last_write_time(file, error);
+    return !error && now - written > ABANDONED_AFTER && !ProcessExists(*owner);
+}
+
+// A failure here is no failure of the write: the files wait for the next one.
+void RemoveAbandonedTemporaries(const fs::path& folder) {
+    const fs::file_time_type now = fs::file_time_type::clock::now();
+    for (const fs::path& name : NamesStartingWith(folder, TEMPORARY_PREFIX)) {
+        const fs::path file = folder / name;
+        std::error_code ignored;
+        if (IsAbandoned(file, now)) fs::remove(file, ignored);  // a link itself, never what it names
+    }
 }
 
 // Short, so that a target of the longest legal name has room beside it, and never one that another writer holds.
 TemporaryFile CreateTemporaryBeside(const fs::path& target) {
     for (int attempt = 0; attempt < MOST_NAME_TRIES; ++attempt) {
-        const std::string name = TEMPORARY_PREFIX + std::to_string(ProcessNumber()) + "-" +
+        const std::string name = TEMPORARY_PREFIX + std::to_string(ProcessNumber()) + NUMBER_SEPARATOR +
                                  std::to_string(++temporaryCount) + TEMPORARY_EXTENSION;
         fs::path path = target.parent_path() / name;
         // Nothing may allocate once the file is there: an exception would leave it behind.
@@ -87,6 +124,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mo
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
     const fs::path target = LinkedFile(NativePath(path));
     if (target.empty()) return false;
+    RemoveAbandonedTemporaries(FolderOf(target));
     const TemporaryFile temporary = CreateTemporaryBeside(target);
     if (!temporary.file) return false;
     const bool written = TakeAccessOf(target, temporary.file) && WriteToDisk(temporary.file, bytes);

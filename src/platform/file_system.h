@@ -25,8 +25,9 @@ bool FileExists(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes);
 
 // Writes under a temporary name of its own and then takes the target's place in one step, with the old file's
-// permissions; through a link, the file it names is replaced. After a failure the old file is whole and nothing is left
-// behind.
+// permission bits, and on Linux its owner and group as far as the writer may give them; through a link, the file it
+// names is replaced. After a failure the old file is whole and nothing is left behind. First it removes what crashed
+// writes left beside the target.
 [[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace kornavale

@@ -39,6 +39,10 @@ std::string ScratchFolder::Write(std::string_view name, std::string_view bytes) 
     return Path(name);
 }
 
+void ScratchFolder::Age(std::string_view name, std::chrono::seconds age) const {
+    fs::last_write_time(FromUtf8(Path(name)), fs::file_time_type::clock::now() - age);
+}
+
 std::string ScratchFolder::Read(std::string_view name) const {
     std::ostringstream bytes;
     bytes << std::ifstream(FromUtf8(Path(name)), std::ios::binary).rdbuf();

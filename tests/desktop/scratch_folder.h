@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ public:
 
     // Creates the folders on the way, and returns the file's path.
     std::string Write(std::string_view name, std::string_view bytes) const;
+    // Dates the file's last write that long ago.
+    void Age(std::string_view name, std::chrono::seconds age) const;
     // Empty when there is no such file.
     std::string Read(std::string_view name) const;
     // Of what lies directly in the folder, sorted.

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "desktop/scratch_folder.h"
+#include "platform/native_file.h"
+#include "platform/temporary_files.h"
 
 namespace kornavale {
 namespace {
@@ -27,6 +29,41 @@ TEST(FileSystem, ReplacesAFileAndReadsItBackByteForByte) {
     EXPECT_EQ(ReadWholeFile(path, 6), bytes);
     EXPECT_EQ(ReadWholeFile(path, 5), std::nullopt);
     EXPECT_EQ(ReadWholeFile(folder.Path(), 1 << 20), std::nullopt);
+}
+
+TEST(FileSystem, AWriteRemovesTheOldTemporaryFilesOfEndedProcessesAndNothingElse) {
+    const ScratchFolder folder;
+    const std::string path = folder.Write("still", "old");
+    // Numbers that no process has, though pid_t cannot hold the last, and signalling 0 reaches our own.
+    const Names crashed = {TemporaryName(NO_SUCH_PROCESS, "1"), TemporaryName(0, "2"), TemporaryName(4294967295, "3")};
+    const std::string gone = std::to_string(NO_SUCH_PROCESS);
+    // Names that no write of ours gives. Dotless i, whose low byte is the digit 1, is no digit.
+    const Names unlike = {".kornavale-" + gone + "-4.tmp.part",
+                          "x.kornavale-" + gone + "-4.tmp",
+                          ".KORNAVALE-" + gone + "-4.tmp",
+                          ".kornavale-" + gone + ".tmp",
+                          ".kornavale--4.tmp",
+                          ".kornavale-" + gone + "-.tmp",
+                          ".kornavale-" + gone + "-4-5.tmp",
+                          ".kornavale-+" + gone + "-4.tmp",
+                          ".kornavale-" + gone + "-0x4.tmp",
+                          ".kornavale-" + gone + " -4.tmp",
+                          ".kornavale-" + gone + "-ı.tmp",
+                          ".kornavale-" + gone + "-99999999999.tmp"};
+    const Names stillAlive = {TemporaryName(ProcessNumber(), "6")};
+    for (const Names& names : {crashed, unlike, stillAlive}) {
+        for (const std::string& name : names) folder.Write(name, "part of a still");
+    }
+    const std::string recent = TemporaryName(NO_SUCH_PROCESS, "7");
+    folder.Write(recent, "perhaps another machine's");
+    for (const std::string& name : folder.Names()) folder.Age(name, name == recent ? LATELY : LONG_STILL);
+
+    ASSERT_TRUE(WriteWholeFile(path, "new"));
+    Names expected = {"still", recent};
+    expected.insert(expected.end(), unlike.begin(), unlike.end());
+    expected.insert(expected.end(), stillAlive.begin(), stillAlive.end());
+    std::ranges::sort(expected);
+    EXPECT_EQ(folder.Names(), expected);
 }
 
 TEST(FileSystem, TheLongestLegalNamesAreWritten) {

@@ -1,6 +1,9 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include "desktop/scripted_user.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/temporary_files.h"
 
 namespace kornavale {
 namespace {
@@ -50,18 +54,92 @@ TEST(LinuxFiles, AReplacedFileKeepsItsPermissions) {
     }
 }
 
+struct Ownership {
+    uid_t owner;
+    gid_t group;
+    bool operator==(const Ownership&) const = default;
+};
+
+Ownership OwnershipOf(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 ? Ownership{status.st_uid, status.st_gid} : Ownership{};
+}
+
+// Writes as another user, in a process of its own. False when that cannot become the user, or the write fails.
+bool WriteAs(Ownership writer, gid_t memberOf, const std::string& path, std::string_view bytes) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool become = setgroups(1, &memberOf) == 0 && setgid(writer.group) == 0 && setuid(writer.owner) == 0;
+        _exit(become && WriteWholeFile(path, bytes) ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(LinuxFiles, AReplacedFileKeepsItsOwnerAndGroupWhereTheWriterMayGiveThem) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file away, and write as others";
+    const ScratchFolder folder;
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+    const Ownership root = {0, 0}, user = {3000, 3000}, old = {1000, 2000};
+    const struct {
+        Ownership writer;
+        gid_t memberOf;
+        Ownership expected;
+    } cases[] = {{root, 0, old}, {user, old.group, {user.owner, old.group}}, {user, 4000, user}};
+    for (const auto& [writer, memberOf, expected] : cases) {
+        const std::string path = folder.Write("look", "old");
+        ASSERT_EQ(chown(path.c_str(), old.owner, old.group), 0);
+        EXPECT_TRUE(WriteAs(writer, memberOf, path, "new")) << writer.owner << " in " << memberOf;
+        EXPECT_EQ(folder.Read("look"), "new");
+        EXPECT_EQ(OwnershipOf(path), expected) << writer.owner << " in " << memberOf;
+    }
+}
+
+TEST(LinuxFiles, ATemporaryFileOfALiveProcessStaysUntilItEnds) {
+    const ScratchFolder folder;
+    const std::string path = folder.Write("still", "old");
+    const pid_t child = fork();
+    if (child == 0) {
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    // init, which only root may signal.
+    const std::string init = TemporaryName(1, "1"), childs = TemporaryName(child, "2");
+    for (const std::string& name : {init, childs}) {
+        folder.Write(name, "part of a still");
+        folder.Age(name, LONG_STILL);
+    }
+    EXPECT_TRUE(WriteWholeFile(path, "new"));
+    EXPECT_EQ(folder.Names(), (Texts{init, childs, "still"}));
+
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(WriteWholeFile(path, "newer"));
+    EXPECT_EQ(folder.Names(), (Texts{init, "still"}));
+}
+
 TEST(LinuxFiles, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
     const ScratchFolder folder;
     const std::string file = folder.Write("grades/look", "old");
     ASSERT_EQ(chmod(file.c_str(), 0600), 0);
     ASSERT_EQ(symlink("grades/look", folder.Path("current").c_str()), 0);
     ASSERT_EQ(symlink(folder.Path("current").c_str(), folder.Path("latest").c_str()), 0);
+    // Clearing crashed writes' files passes by a link to one, and a folder named as one.
+    const std::string crashed = TemporaryName(NO_SUCH_PROCESS, "1"), notAFile = TemporaryName(NO_SUCH_PROCESS, "2");
+    folder.Write("elsewhere/" + crashed, "part of a still");
+    folder.Age("elsewhere/" + crashed, LONG_STILL);
+    ASSERT_EQ(symlink(("../elsewhere/" + crashed).c_str(), folder.Path("grades/" + crashed).c_str()), 0);
+    ASSERT_EQ(mkdir(folder.Path("grades/" + notAFile).c_str(), S_IRWXU), 0);
+    folder.Age("grades/" + notAFile, LONG_STILL);
 
     EXPECT_TRUE(WriteWholeFile(folder.Path("latest"), "new"));
     EXPECT_EQ(folder.Read("grades/look"), "new");
     EXPECT_EQ(PermissionsOf(file), 0600u);
-    EXPECT_EQ(folder.Names(), (Texts{"current", "grades", "latest"}));
-    for (const char* link : {"current", "latest"}) EXPECT_TRUE(std::filesystem::is_symlink(folder.Path(link)));
+    EXPECT_EQ(folder.Names(), (Texts{"current", "elsewhere", "grades", "latest"}));
+    for (const std::string& link : Texts{"current", "latest", "grades/" + crashed})
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.Path(link))) << link;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path("grades/" + notAFile)));
 
     ASSERT_EQ(symlink("ring", folder.Path("ring").c_str()), 0);
     EXPECT_FALSE(WriteWholeFile(folder.Path("ring"), "nowhere to go"));
