@@ -17,6 +17,16 @@ std::string_view WithoutPlus(std::string_view text) {
     return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
 }
 
+// The whole number that `number`, the rest of `text` after any sign it may skip, starts with; removed from `text`.
+template <class Whole>
+std::optional<Whole> TakeWhole(std::string_view number, std::string_view& text) {
+    Whole value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{}) return std::nullopt;
+    text.remove_prefix(end - text.data());
+    return value;
+}
+
 double BeyondRange(std::string_view number) {
     const std::size_t exponent = number.find_first_of("eE");
     const bool tiny =
@@ -37,14 +47,9 @@ std::string PaddedText(std::uint64_t value, int digits, int base) {
     return zeros > 0 ? std::string(zeros, '0') + text : text;
 }
 
-std::optional<int> TakeInteger(std::string_view& text) {
-    const std::string_view number = WithoutPlus(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc{}) return std::nullopt;
-    text.remove_prefix(end - text.data());
-    return value;
-}
+std::optional<int> TakeInteger(std::string_view& text) { return TakeWhole<int>(WithoutPlus(text), text); }
+
+std::optional<std::uint32_t> TakeUnsigned(std::string_view& text) { return TakeWhole<std::uint32_t>(text, text); }
 
 std::optional<double> TakeNumber(std::string_view& text) {
     const std::string_view number = WithoutPlus(text);

@@ -19,6 +19,8 @@ std::string PaddedText(std::uint64_t value, int digits, int base = 10);
 
 // These read an optionally signed number at the very start of `text` and remove it from there.
 std::optional<int> TakeInteger(std::string_view& text);
+// Digits alone, without a sign: a number as we write it into a name.
+std::optional<std::uint32_t> TakeUnsigned(std::string_view& text);
 // "inf" and "nan" are numbers too. What a double cannot hold becomes infinity or 0.
 std::optional<double> TakeNumber(std::string_view& text);
 

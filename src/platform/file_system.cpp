@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "platform/native_file.h"
 
@@ -26,15 +26,6 @@ struct TemporaryFile {
     std::FILE* file = nullptr;
 };
 
-// Takes an unsigned decimal number from the start of the text.
-std::optional<std::uint32_t> TakeDecimal(std::string_view& text) {
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{}) return std::nullopt;
-    text.remove_prefix(end - text.data());
-    return value;
-}
-
 // The process whose write made a temporary file of this name, or nothing for a name that no write of ours gives.
 std::optional<std::uint32_t> TemporaryOwner(const fs::path& name) {
     std::string text;
@@ -45,8 +36,8 @@ std::optional<std::uint32_t> TemporaryOwner(const fs::path& name) {
     std::string_view rest = text;
     if (!TakePrefix(rest, TEMPORARY_PREFIX) || !rest.ends_with(TEMPORARY_EXTENSION)) return std::nullopt;
     rest.remove_suffix(std::string_view(TEMPORARY_EXTENSION).size());
-    const std::optional<std::uint32_t> owner = TakeDecimal(rest);
-    if (!owner || !TakePrefix(rest, NUMBER_SEPARATOR) || !TakeDecimal(rest) || !rest.empty()) return std::nullopt;
+    const std::optional<std::uint32_t> owner = TakeUnsigned(rest);
+    if (!owner || !TakePrefix(rest, NUMBER_SEPARATOR) || !TakeUnsigned(rest) || !rest.empty()) return std::nullopt;
     return owner;
 }
 

@@ -39,6 +39,10 @@ TEST(NumberText, TakesTheLeadingNumberAndLeavesTheRest) {
     std::string_view text = "+12-99999999999";
     EXPECT_EQ(TakeInteger(text), 12);
     EXPECT_EQ(TakeInteger(text), std::nullopt);
+    for (std::string_view withSign : {"+7", "-7"}) EXPECT_EQ(TakeUnsigned(withSign), std::nullopt);
+    std::string_view digits = "4294967295-4294967296";
+    EXPECT_EQ(TakeUnsigned(digits), 4294967295u);
+    EXPECT_EQ(digits, "-4294967296");
 }
 
 }  // namespace
