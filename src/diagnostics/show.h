@@ -98,11 +98,11 @@ struct ShowParams {
     ColourMismatch mismatch;
 
     constexpr bool WantsBox() const { return scope != ScopeMode::Off || showToneCurves; }
-    constexpr bool HasView() const { return exposureViewOn || skinViewOn || preFilmDiag || diagCode != DiagCode::None; }
     // A scope or the tone curves sit in a box beside the picture; every other view takes the picture over.
     constexpr bool CoversPicture() const {
         return exposureViewOn || skinViewOn || preFilmDiag || (diagCode != DiagCode::None && diagCode != DiagCode::Box);
     }
+    constexpr bool HasView() const { return CoversPicture() || diagCode == DiagCode::Box; }
 };
 
 // For each view of a module, what keeps it from being shown.
