@@ -16,6 +16,8 @@ if(NOT MINGW AND NOT KORNAVALE_SANITIZERS)
 endif()
 
 set(KORNAVALE_GPU_FOLDER ${PROJECT_SOURCE_DIR}/src/render/gpu)
+# The dialect in which nvcc reads our headers; CMake 3.25 does not know that nvcc has C++20.
+set(KORNAVALE_CUDA_DIALECT -std=c++20 --expt-relaxed-constexpr)
 file(GLOB KORNAVALE_KERNEL_SOURCES CONFIGURE_DEPENDS ${KORNAVALE_GPU_FOLDER}/kernels/*.cu)
 
 # The floor `gpu`: the shipped form, or the stand-in for a program that asks for it.
@@ -43,13 +45,13 @@ function(kornavale_compile_kernels target)
     list(JOIN KORNAVALE_CUDA_ARCHITECTURES ",sm_" generations)
     set(ptx_folder ${CMAKE_CURRENT_BINARY_DIR}/kernels)
     file(MAKE_DIRECTORY ${ptx_folder})
-    set(options -std=c++20 --expt-relaxed-constexpr --use_fast_math -Werror=all-warnings --keep --keep-dir=${ptx_folder}
+    set(options ${KORNAVALE_CUDA_DIALECT} --use_fast_math -Werror=all-warnings --keep --keep-dir=${ptx_folder}
                 -arch=compute_${oldest} -code=compute_${oldest},sm_${generations})
 
     target_sources(${target} PRIVATE ${KORNAVALE_KERNEL_SOURCES})
     target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CUDA>:${options}>")
     target_link_libraries(${target} PRIVATE CUDA::cudart_static)
-    # A compiler cache would leave no PTX to check, and CMake 3.25 does not know that nvcc has C++20.
+    # A compiler cache would leave no PTX to check.
     set_target_properties(${target} PROPERTIES CUDA_ARCHITECTURES OFF CUDA_VISIBILITY_PRESET hidden
                           CUDA_COMPILER_LAUNCHER "" CUDA_STANDARD 20 CUDA_STANDARD_REQUIRED OFF)
     add_custom_command(TARGET ${target} PRE_LINK VERBATIM
@@ -75,7 +77,7 @@ function(kornavale_check_kernel_headers_are_inline)
     add_library(kornavale_kernel_headers_check MODULE ${folder}/first.cu ${folder}/second.cu)
     target_include_directories(kornavale_kernel_headers_check PRIVATE
                                $<TARGET_PROPERTY:kornavale_gpu_shipped,INCLUDE_DIRECTORIES>)
-    target_compile_options(kornavale_kernel_headers_check PRIVATE -std=c++20 --expt-relaxed-constexpr)
+    target_compile_options(kornavale_kernel_headers_check PRIVATE ${KORNAVALE_CUDA_DIALECT})
     set_target_properties(kornavale_kernel_headers_check PROPERTIES CUDA_ARCHITECTURES OFF CUDA_STANDARD 20
                           CUDA_STANDARD_REQUIRED OFF)
 endfunction()
