@@ -130,7 +130,7 @@ Picture& Instance::Source(int frame) {
 
 Properties Instance::FetchImage(const std::string& clip, double time) {
     if (clip == "Output" && !renderTarget) return {};
-    Properties image = ImageOf(clip == "Output" ? *renderTarget : Source(NearestInteger(time)));
+    Properties image = ImageOf(clip == "Output" ? *renderTarget : Source(FrameAtTime(time)));
     if (onFetch) onFetch(clip, time, image);
     return image;
 }

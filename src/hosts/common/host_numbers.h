@@ -9,11 +9,14 @@
 
 namespace kornavale {
 
-// The integer part of value + 0.5, which is how a time becomes a frame number.
+// The nearest whole number, a half going up, held to what an int can hold.
 inline int NearestInteger(double value) {
     constexpr double LIMIT = std::numeric_limits<int>::max();
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value + 0.5, -LIMIT, LIMIT));
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(std::floor(value + 0.5), -LIMIT, LIMIT));
 }
+
+// The frame that shows at a host's time, before the first as after it: a time halfway shows the later frame.
+inline int FrameAtTime(double time) { return NearestInteger(time); }
 
 // A coordinate of the sample point, kept to what After Effects' fixed-point numbers can hold.
 inline float WithinReach(float pixels) {

@@ -48,7 +48,7 @@ void AnswerUserEdit(Effect instance, Param edited, double time) {
     switch (edited) {
         case Param::SavePreset: SavePresetAction(host); break;
         case Param::LoadPreset: LoadPresetAction(host); break;
-        case Param::ExportStill: ArmStillExportAction(host, NearestInteger(time)); break;
+        case Param::ExportStill: ArmStillExportAction(host, FrameAtTime(time)); break;
         case Param::LoadLut: LoadLutAction(host); break;
         case Param::ExportLut: LutExportAction(host); break;
         case Param::ReseedDirt: ReseedDirtAction(host, [&] { return SourceFingerprint(instance, time); }); break;

@@ -71,7 +71,7 @@ private:
     bool IsUsable(const HostFrame& frame) const { return !onGpu_ || HasWholePixelPitch(frame); }
 
     void SetUp(const HostFrame& source) {
-        settings_.frameNumber = NearestInteger(time_);
+        settings_.frameNumber = FrameAtTime(time_);
         settings_.frameRate = static_cast<float>(outputClip_.properties.Get(property::FRAME_RATE).value_or(0));
         settings_.temporalReason = TemporalReason(inArgs_);
         BuildSettingsFromHostParams(instance_, time_, inArgs_.IsOn(property::DRAFT), source.size, settings_);

@@ -207,5 +207,16 @@ TEST_F(OfxDialogs, AStillIsWrittenOnceByTheRenderOfItsLookAndFrame) {
     EXPECT_EQ(folder.Read("кадр.tiff"), "edited since");
 }
 
+TEST_F(OfxDialogs, AStillArmedBeforeTheFirstFrameIsWrittenByThatFrame) {
+    Instance early(host, Shot().Read("size=48x27 frame=-3"));
+    user.WillChoose(folder.Path("early.png"));
+    EXPECT_EQ(early.Edit(Param::ExportStill, 2), OfxStatus::ReplyDefault);
+    Picture output({48, 27});
+    for (const double neighbour : {-4.0, -2.0}) early.Render(output, {{"OfxPropTime", {neighbour}}});
+    EXPECT_TRUE(folder.Names().empty());
+    early.Render(output, {{"OfxPropTime", {-3.4}}});
+    EXPECT_TRUE(folder.Read("early.png").starts_with("\x89PNG"));
+}
+
 }  // namespace
 }  // namespace kornavale::ofx_host

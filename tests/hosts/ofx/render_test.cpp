@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ofx_host/instance.h"
+#include "support/direct_render.h"
 #include "support/module_switches.h"
 #include "support/picture_cases.h"
 
@@ -132,6 +133,21 @@ TEST_F(OfxRender, RoundsTheTimeToAFrameAndSurvivesAnyTime) {
     EXPECT_TRUE(at(4.5) == at(5));
     EXPECT_FALSE(at(4) == at(5));
     for (const double time : {-1e300, 1e300, std::numeric_limits<double>::quiet_NaN()}) at(time);
+}
+
+// Before the first frame as after it, a time shows the nearest frame, and a half the later one: both the source's
+// frame and the moving textures are those of a render of that frame.
+TEST_F(OfxRender, ShowsTheNearestFrameBeforeTheFirstToo) {
+    const std::string look = "p47=1 p57=1 p71=1 p369=1";
+    instance.Set(look);
+    const std::pair<double, int> frames[] = {{-3, -3}, {-2.5, -2}, {-1, -1}, {-0.5, 0}, {0, 0}, {0.5, 1}};
+    for (const auto& [time, frame] : frames) {
+        Shot shot = Shot().Read(look);
+        shot.size = SIZE;
+        shot.frame = frame;
+        RenderSettings settings = SettingsOf(shot);
+        EXPECT_TRUE(Render({{"OfxPropTime", {time}}}) == RenderDirectly(settings, ChartFrame(SIZE, frame))) << time;
+    }
 }
 
 TEST_F(OfxRender, TurnsHighQualityOffInADraft) {

@@ -95,8 +95,15 @@ TEST(LinuxFiles, AReplacedFileKeepsItsOwnerAndGroupWhereTheWriterMayGiveThem) {
     }
 }
 
+// Root may signal every process, so as root the write is made by another user, who may not signal init or root's.
+bool WriteUnprivileged(const std::string& path, std::string_view bytes) {
+    constexpr Ownership UNPRIVILEGED = {3000, 3000};
+    return geteuid() == 0 ? WriteAs(UNPRIVILEGED, UNPRIVILEGED.group, path, bytes) : WriteWholeFile(path, bytes);
+}
+
 TEST(LinuxFiles, ATemporaryFileOfALiveProcessStaysUntilItEnds) {
     const ScratchFolder folder;
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
     const std::string path = folder.Write("still", "old");
     const pid_t child = fork();
     if (child == 0) {
@@ -104,18 +111,18 @@ TEST(LinuxFiles, ATemporaryFileOfALiveProcessStaysUntilItEnds) {
         _exit(0);
     }
     ASSERT_GT(child, 0);
-    // init, which only root may signal.
+    // init, which the writer may not signal, and a process that it may signal only when it is not root's.
     const std::string init = TemporaryName(1, "1"), childs = TemporaryName(child, "2");
     for (const std::string& name : {init, childs}) {
         folder.Write(name, "part of a still");
         folder.Age(name, LONG_STILL);
     }
-    EXPECT_TRUE(WriteWholeFile(path, "new"));
+    EXPECT_TRUE(WriteUnprivileged(path, "new"));
     EXPECT_EQ(folder.Names(), (Texts{init, childs, "still"}));
 
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    EXPECT_TRUE(WriteWholeFile(path, "newer"));
+    EXPECT_TRUE(WriteUnprivileged(path, "newer"));
     EXPECT_EQ(folder.Names(), (Texts{init, "still"}));
 }
 
