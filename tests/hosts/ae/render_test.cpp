@@ -170,6 +170,27 @@ TEST(PremiereRender, MatchesThePictureTableOnBothPaths) {
     }
 }
 
+TEST(PremiereRender, FollowsTheResolutionAndQualityAsAfterEffectsDoes) {
+    const struct {
+        const char* look;
+        ae::Quality quality;
+    } cases[] = {
+        {"size=160x90 scale=0.5 p233=1 p406=0 p236=14 p235=1", ae::Quality::High},  // chroma denoise
+        {"size=160x90 scale=0.5 p93=1", ae::Quality::High},                         // High Quality halation
+        {"size=160x90 p93=1", ae::Quality::Low},
+    };
+    // One host at a time: the test host answers calls that carry no reference as the last one made.
+    const auto renderIn = [](ae::Application application, const char* look, ae::Quality quality) {
+        OpenHost host(application, look);
+        host.in.quality = quality;
+        return host.Render();
+    };
+    for (const auto& [look, quality] : cases) {
+        EXPECT_LE(LargestDifference(renderIn(Premiere, look, quality), renderIn(AfterEffects, look, quality)), 3e-5f)
+            << look;
+    }
+}
+
 TEST(PremiereRender, WritesNothingUnlessBothFramesHaveOneSize) {
     OpenHost host(Premiere, POINT_LOOK);
     for (const FrameSize size : {FrameSize{65, 36}, FrameSize{64, 35}, FrameSize{0, 0}}) {
