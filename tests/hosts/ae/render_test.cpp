@@ -201,6 +201,25 @@ TEST(PremiereRender, WritesNothingUnlessBothFramesHaveOneSize) {
     }
 }
 
+TEST(AeRenders, SeeNtscRatesAndFramesAsOfxHostsDo) {
+    // An hour in, flicker at a rate rounded to 23.98 would be far out of step; grain and dirt follow the frame number.
+    constexpr int HOUR_IN = 86314;
+    for (const std::string rate : {"fps=23.976", "fps=29.97"}) {
+        const std::string look = "size=64x36 p47=1 p57=1 p369=1 " + rate;
+        std::map<int, Picture> ofx;
+        for (const int frame : {HOUR_IN, HOUR_IN + 1}) {
+            ofx[frame] = RenderInOfxHost(Shot().Read(look).Read("frame=" + std::to_string(frame)));
+        }
+        ASSERT_GT(LargestDifference(ofx[HOUR_IN], ofx[HOUR_IN + 1]), 0.01f);
+        for (const ae::Application application : {AfterEffects, Premiere}) {
+            for (const auto& [frame, expected] : ofx) {
+                OpenHost host(application, Shot().Read(look).Read("frame=" + std::to_string(frame)));
+                EXPECT_LE(LargestDifference(host.Render(), expected), 3e-5f) << rate << ' ' << frame;
+            }
+        }
+    }
+}
+
 TEST(AeRenders, RefuseALayerWhoseRowsAreTooShortForItsFormat) {
     // An 8-bit layer handed over as float, as Premiere sometimes does: a quarter of the bytes that float would need.
     for (const ae::Application application : {AfterEffects, Premiere}) {
