@@ -17,6 +17,19 @@ TEST(Shot, RefusesWordsThatMakeNoSense) {
     }
 }
 
+TEST(Shot, TakesNtscRatesAtTheirExactValue) {
+    const std::pair<const char*, double> rates[] = {
+        {"fps=23.976", 24000.0 / 1001},
+        {"fps=29.97", 30000.0 / 1001},
+        {"fps=59.94", 60000.0 / 1001},
+        {"fps=24", 24},
+        {"fps=25", 25},
+        {"fps=23.98", 23.98},
+        {"fps=12.5", 12.5},
+    };
+    for (const auto& [word, rate] : rates) EXPECT_EQ(Shot().Read(word).frameRate, rate) << word;
+}
+
 TEST(PictureCases, AreAllThereAndCatchASmallError) {
     EXPECT_EQ(PictureCases().size(), 102u);
     // This case leaves the chart as it is.

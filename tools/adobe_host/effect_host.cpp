@@ -8,7 +8,22 @@
 namespace kornavale::adobe_host {
 namespace {
 
-constexpr int TIME_STEP = 100;
+// A frame rate as the host keeps it: units of time a second, and a frame's length in them.
+struct TimeBase {
+    std::uint32_t scale;
+    std::int32_t step;
+};
+
+// Hundredths of a frame hold whole rates and most others exactly; 1001ths hold NTSC's.
+TimeBase TimeBaseOf(double framesPerSecond) {
+    constexpr double ROUNDING = 1e-6;
+    for (const std::int32_t step : {100, 1001}) {
+        const double units = framesPerSecond * step;
+        if (std::abs(units - std::round(units)) < ROUNDING)
+            return {static_cast<std::uint32_t>(std::llround(units)), step};
+    }
+    throw std::runtime_error("the test host cannot hold a rate of " + std::to_string(framesPerSecond) + " exactly");
+}
 
 }  // namespace
 
@@ -40,9 +55,10 @@ void EffectHost::Open(const Shot& shot) {
     in.width = shot.size.width * shrink;
     in.height = shot.size.height * shrink;
     in.downsampleX = in.downsampleY = {1, shrink};
-    in.timeStep = TIME_STEP;
-    in.timeScale = static_cast<std::uint32_t>(std::lround(shot.frameRate * TIME_STEP));
-    in.currentTime = shot.frame * TIME_STEP;
+    const TimeBase time = TimeBaseOf(shot.frameRate);
+    in.timeStep = time.step;
+    in.timeScale = time.scale;
+    in.currentTime = shot.frame * time.step;
     for (const ParamValue& value : shot.values) Assign(value);
 }
 

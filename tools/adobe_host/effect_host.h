@@ -19,7 +19,7 @@ public:
     ~EffectHost();
 
     // Takes over the shot's size, time and values, without telling the plug-in. Throws std::runtime_error, with the
-    // plug-in's message, if set-up failed.
+    // plug-in's message, if set-up failed, and if the shot's rate cannot be held exactly.
     void Open(const Shot& shot);
     // The same for values alone: "p47=1 p49=200".
     void Set(std::string_view words);

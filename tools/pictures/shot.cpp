@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -51,6 +52,13 @@ const ParamRow& RowNamed(std::string_view id) {
     return *row;
 }
 
+// NTSC's rates are written rounded, 23.976 for 24000/1001, and hosts give them exactly.
+double ExactFrameRate(double written) {
+    constexpr double ROUNDING = 0.0005;  // to three decimals
+    const double exact = std::round(written * 1.001) * 1000 / 1001;
+    return written != std::round(written) && std::abs(written - exact) < ROUNDING ? exact : written;
+}
+
 void ReadWord(std::string_view word, Shot& shot) {
     const auto [key, value] = SplitAt(word, '=');
     if (key == "size") {
@@ -64,7 +72,7 @@ void ReadWord(std::string_view word, Shot& shot) {
     } else if (key == "frame") {
         shot.frame = ReadInteger(value, -LARGEST, LARGEST, key);
     } else if (key == "fps") {
-        shot.frameRate = ReadNumber(value, 0, 1000, key);
+        shot.frameRate = ExactFrameRate(ReadNumber(value, 0, 1000, key));
     } else if (key == "scale") {
         shot.renderScale = ReadNumber(value, 0.01, 1, key);
     } else {

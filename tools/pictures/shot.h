@@ -25,7 +25,7 @@ struct Shot {
     std::string name;
     FrameSize size = {1280, 720};
     int frame = 7;
-    double frameRate = 24;
+    double frameRate = 24;  // 23.976 and 29.97 are taken as NTSC's 24000/1001 and 30000/1001
     double renderScale = 1;
     std::vector<ParamValue> values;
 

@@ -72,6 +72,8 @@ Status GlobalSetup(const InData& in, OutData& out) {
 
 // After Effects renders a still layer once and keeps the frame unless told that the look moves from frame to frame.
 void QueryDynamicFlags(const InData& in, OutData& out) {
+    // The property list is the same for both hosts, so Premiere may ask too; it keeps the flags of global set-up.
+    if (in.application == Application::Premiere) return;
     // The host asks often, so only what the answer rests on is read.
     if (LookVariesByFrame(CheckOutParams(in, FrameVaryingControls()))) {
         out.flags |= NON_PARAM_VARY;

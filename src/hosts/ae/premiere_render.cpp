@@ -3,7 +3,6 @@
 #include "hosts/ae/frames.h"
 #include "hosts/ae/param_list.h"
 #include "hosts/common/frame_setup.h"
-#include "settings/build_settings.h"
 
 namespace kornavale::ae {
 
@@ -16,9 +15,8 @@ Status RenderPremiere(const InData& in, ParamDef* const* params, const LayerDef*
     if (!IsUsableOnCpu(source) || !IsUsableOnCpu(target) || source.size != target.size) return Status::UnusableFrame;
 
     RenderSettings settings;
-    SetFrameTime(in, settings);
     settings.temporalReason = TemporalStatus::SoftwarePath;
-    BuildRenderSettings(ParamList(params).ReadAll(), settings);
+    BuildSettingsAsAsked(in, ParamList(params).ReadAll(), settings);
     CompleteSettingsForFrame(settings, source);
     return AnalyseAndRenderOnCpu(settings, target, WholeFrame(target.size));
 }

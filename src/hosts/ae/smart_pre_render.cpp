@@ -5,32 +5,11 @@
 #include "hosts/ae/param_list.h"
 #include "hosts/ae/smart_render.h"
 #include "hosts/common/frame_setup.h"
-#include "hosts/common/host_numbers.h"
-#include "settings/build_settings.h"
 
 namespace kornavale::ae {
 namespace {
 
 void FreePreRenderData(void* data) { delete static_cast<PreRenderData*>(data); }
-
-// 1 when the host gives no ratio.
-double ValueOf(Ratio ratio) { return ratio.denominator ? static_cast<double>(ratio.numerator) / ratio.denominator : 1; }
-
-bool IsFullQuality(const InData& in) {
-    return in.quality >= Quality::High && ValueOf(in.downsampleX) == 1 && ValueOf(in.downsampleY) == 1;
-}
-
-void BuildSettings(const InData& in, RenderSettings& settings) {
-    // This command gets no parameter list.
-    HostParamArray params = CheckOutAllParams(in);
-    SetFrameTime(in, settings);
-    if (!IsFullQuality(in)) {
-        settings.temporalReason = TemporalStatus::BelowFullResolution;
-        params.Set(Param::HighQuality, 0);
-    }
-    BuildRenderSettings(params, settings);
-    settings.renderScale = RenderScaleOf(ValueOf(in.downsampleX), ValueOf(in.downsampleY));
-}
 
 // Glows and analyses read far from the pixel they serve, so we always ask for the whole layer.
 Status AskForLayer(const InData& in, const PreRenderExtra& extra, std::int32_t checkoutId, std::int32_t time,
@@ -67,7 +46,8 @@ Status SmartPreRender(const InData& in, const PreRenderExtra& extra, bool cudaAv
     auto* const data = new PreRenderData;
     output.preRenderData = data;
     output.deletePreRenderData = FreePreRenderData;
-    BuildSettings(in, data->settings);
+    // This command gets no parameter list.
+    BuildSettingsAsAsked(in, CheckOutAllParams(in), data->settings);
 
     CheckoutResult input = {};
     ThrowIfFailed(AskForLayer(in, extra, INPUT_CHECKOUT_ID, in.currentTime, input));

@@ -41,6 +41,18 @@ TEST(AeDynamicFlags, SayThatAStillMovesExactlyWhenItDoes) {
     }
 }
 
+// Premiere is said to freeze keyframed controls on an adjustment layer when an effect says that its frames move.
+TEST(AeDynamicFlags, LeaveTheFlagsOfPremieresSetUpAsTheyAre) {
+    for (const char* words : {"p47=1", "p57=1", "p369=1", "p71=1"}) {
+        OpenHost host(Premiere, words);
+        const ae::OutData setUp = host.out;
+        EXPECT_EQ(host.Send(ae::Command::QueryDynamicFlags), Status::Ok) << words;
+        EXPECT_EQ(host.out.flags, setUp.flags) << words;
+        EXPECT_EQ(host.out.flags2, setUp.flags2) << words;
+        EXPECT_TRUE(host.ledger.TakeCalls().empty()) << words;
+    }
+}
+
 TEST(AeDynamicFlags, GiveEveryParameterBackWhicheverCallFails) {
     OpenHost host(AfterEffects, "p47=1");
     ASSERT_EQ(host.Send(ae::Command::QueryDynamicFlags), Status::Ok);

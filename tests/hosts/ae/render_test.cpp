@@ -170,6 +170,27 @@ TEST(PremiereRender, MatchesThePictureTableOnBothPaths) {
     }
 }
 
+TEST(PremiereRender, FollowsTheResolutionAndQualityAsAfterEffectsDoes) {
+    const struct {
+        const char* look;
+        ae::Quality quality;
+    } cases[] = {
+        {"size=160x90 scale=0.5 p233=1 p406=0 p236=14 p235=1", ae::Quality::High},  // chroma denoise
+        {"size=160x90 scale=0.5 p93=1", ae::Quality::High},                         // High Quality halation
+        {"size=160x90 p93=1", ae::Quality::Low},
+    };
+    // One host at a time: the test host answers calls that carry no reference as the last one made.
+    const auto renderIn = [](ae::Application application, const char* look, ae::Quality quality) {
+        OpenHost host(application, look);
+        host.in.quality = quality;
+        return host.Render();
+    };
+    for (const auto& [look, quality] : cases) {
+        EXPECT_LE(LargestDifference(renderIn(Premiere, look, quality), renderIn(AfterEffects, look, quality)), 3e-5f)
+            << look;
+    }
+}
+
 TEST(PremiereRender, WritesNothingUnlessBothFramesHaveOneSize) {
     OpenHost host(Premiere, POINT_LOOK);
     for (const FrameSize size : {FrameSize{65, 36}, FrameSize{64, 35}, FrameSize{0, 0}}) {
@@ -177,6 +198,25 @@ TEST(PremiereRender, WritesNothingUnlessBothFramesHaveOneSize) {
         Frame output(blank, host.format);
         EXPECT_EQ(host.Render(output), Code(516));
         EXPECT_TRUE(output.ToPicture() == blank);
+    }
+}
+
+TEST(AeRenders, SeeNtscRatesAndFramesAsOfxHostsDo) {
+    // An hour in, flicker at a rate rounded to 23.98 would be far out of step; grain and dirt follow the frame number.
+    constexpr int HOUR_IN = 86314;
+    for (const std::string rate : {"fps=23.976", "fps=29.97"}) {
+        const std::string look = "size=64x36 p47=1 p57=1 p369=1 " + rate;
+        std::map<int, Picture> ofx;
+        for (const int frame : {HOUR_IN, HOUR_IN + 1}) {
+            ofx[frame] = RenderInOfxHost(Shot().Read(look).Read("frame=" + std::to_string(frame)));
+        }
+        ASSERT_GT(LargestDifference(ofx[HOUR_IN], ofx[HOUR_IN + 1]), 0.01f);
+        for (const ae::Application application : {AfterEffects, Premiere}) {
+            for (const auto& [frame, expected] : ofx) {
+                OpenHost host(application, Shot().Read(look).Read("frame=" + std::to_string(frame)));
+                EXPECT_LE(LargestDifference(host.Render(), expected), 3e-5f) << rate << ' ' << frame;
+            }
+        }
     }
 }
 
