@@ -29,7 +29,8 @@ std::multimap<std::string, ManualControl> ManualControls() {
             const std::vector<std::string>& cells = table.rows[row];
             std::string label = cells[control];
             if (label.starts_with("**") && label.ends_with("**")) label = label.substr(2, label.size() - 4);
-            controls.insert({cells[id], {label, cells[range], cells[byDefault], table.line + 2 + int(row)}});
+            controls.insert(
+                {cells[id], {label, cells[range], cells[byDefault], table.line + 2 + static_cast<int>(row)}});
         }
     }
     return controls;
