@@ -17,7 +17,7 @@ std::string Number(double value) {
     return {text, std::to_chars(text, text + sizeof text, static_cast<float>(value)).ptr};
 }
 
-// Written as the words take them: choices counted from 1, the point as X,Y.
+// Written as the words take them: choices counted from 1, the point as fractions of the frame.
 void DescribeValues(const ParamRow& row, std::ostream& text) {
     switch (row.kind) {
         case ParamKind::Choice:
@@ -28,7 +28,8 @@ void DescribeValues(const ParamRow& row, std::ostream& text) {
             break;
         case ParamKind::Checkbox: text << "0 or 1, default " << Number(row.defaultValue); break;
         case ParamKind::Point:
-            text << "X,Y, default " << Number(row.defaultValue) << "," << Number(row.secondDefault);
+            text << "X,Y as fractions of the frame, across and up; default " << Number(row.defaultValue) << ","
+                 << Number(row.secondDefault);
             break;
         default:
             text << Number(row.minimum) << " to " << Number(row.maximum) << ", default " << Number(row.defaultValue);

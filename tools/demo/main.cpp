@@ -56,11 +56,21 @@ Request ReadRequest(std::span<char*> arguments) {
     return request;
 }
 
+// Typed and listed as fractions of the frame, across and up as hosts count; the host holds pixels of the full frame.
+void PlacePointsInFrame(Shot& shot) {
+    for (ParamValue& value : shot.values) {
+        if (value.row->kind != ParamKind::Point) continue;
+        value.numbers.at(0) *= shot.size.width / shot.renderScale;
+        value.numbers.at(1) *= shot.size.height / shot.renderScale;
+    }
+}
+
 void DrawBeforeAndAfter(const ofx_host::Host& host, Request request) {
     const bool isScene = request.picturePath.empty();
     const Picture source = isScene ? DrawScene(request.shot.size) : ReadPictureFile(request.picturePath);
     const auto still = [&](FrameSize, int) { return source; };
     request.shot.size = source.size;
+    PlacePointsInFrame(request.shot);
 
     // The scene is log footage, so it is shown as the plug-in displays it with every module off.
     const Picture before =
