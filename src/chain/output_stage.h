@@ -19,6 +19,12 @@ constexpr bool FinishNeedsSource(const PixelSettings& settings, float masterStre
     return (masterStrength < 1 && !settings.show.preFilmDiag) || settings.show.cameraRangeCheckOn;
 }
 
+// How the source that FinishPixel reads is fetched. With none of the look left, the frame is the source as the host
+// stored it; under any of the look, the source as the gate holds it, or the picture would show twice.
+constexpr GateWeavePlan FinishSourceWeave(const PixelSettings& settings, float masterStrength) {
+    return masterStrength > 0 ? settings.weave : GateWeavePlan{};
+}
+
 KORNAVALE_PIXEL_BEGIN
 
 template <class F>

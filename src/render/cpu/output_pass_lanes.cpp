@@ -9,7 +9,10 @@ namespace {
 class OutputPass final : public TilePass {
 public:
     OutputPass(const RenderSettings& settings, const OutputTarget& target)
-        : settings_(settings), target_(target), masterStrength_(FrameMasterStrength(settings)) {}
+        : settings_(settings),
+          target_(target),
+          masterStrength_(FrameMasterStrength(settings)),
+          sourceWeave_(FinishSourceWeave(settings, masterStrength_)) {}
 
     std::size_t ScratchFloats() const override { return 3 * LARGEST_TILE.width; }
 
@@ -21,7 +24,7 @@ public:
         for (int y = wanted.top; y < wanted.bottom; ++y) {
             const PixelRun run = {tile.rect.left, y, tile.rect.Width()};
             const RgbRow row = tile.picture.Row(y - tile.rect.top);
-            if (needsSource) FetchSourceRow(settings_.source, settings_.weave, run, sourceRow);
+            if (needsSource) FetchSourceRow(settings_.source, sourceWeave_, run, sourceRow);
             FinishRow(row, needsSource ? sourceRow : row, run);
             StoreOutputRow(row + (wanted.left - run.x), settings_.source, {wanted.left, y, wanted.Width()},
                            target_.image, wanted.left - target_.rect.left, y - target_.rect.top);
@@ -40,6 +43,7 @@ private:
     const RenderSettings& settings_;
     const OutputTarget target_;
     const float masterStrength_;
+    const GateWeavePlan sourceWeave_;
 };
 
 }  // namespace

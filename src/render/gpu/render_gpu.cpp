@@ -21,7 +21,8 @@ Status PassThrough(const HostFrame& source, const HostFrame& output) {
 
 // A woven fetch reads other pixels than its own, which other threads may have replaced by then.
 bool NeedsSourceCopy(const RenderSettings& settings, const HostFrame& output) {
-    return settings.weave.active && FinishNeedsSource(settings, FrameMasterStrength(settings)) &&
+    const float strength = FrameMasterStrength(settings);
+    return FinishNeedsSource(settings, strength) && FinishSourceWeave(settings, strength).active &&
            FramesOverlap(settings.source, output);
 }
 

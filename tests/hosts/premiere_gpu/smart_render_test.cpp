@@ -2,23 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "hosts/ae/built_file.h"
+#include "hosts/premiere_gpu/gpu_device.h"
 #include "support/adobe_pictures.h"
 
 namespace kornavale::adobe_host {
 namespace {
 
 using enum ae::PixelFormat;
-
-// Whether the plug-in takes the device.
-bool OpenDevice(EffectHost& host, ae::GpuFramework framework) {
-    const ae::GpuDeviceSetupInput input = {framework};
-    ae::GpuDeviceSetupExtra extra = {&input};
-    host.out.flags2 = 0;
-    host.framework = framework;
-    host.format = ae::PixelFormat::GpuBgraFloat;
-    EXPECT_EQ(host.Send(ae::Command::GpuDeviceSetup, &extra), Status::Ok);
-    return host.out.flags2 == 0x02000000;
-}
 
 TEST(GpuSmartRender, GivesTheOfxPictureFromDeviceSetUpToSetDown) {
     for (const char* look : {"size=64x36 p336=1 p390=2 p71=1 p103=1", "size=32x18 p233=1 p407=2"}) {

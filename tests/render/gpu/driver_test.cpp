@@ -61,6 +61,8 @@ TEST_F(GpuDriver, CopiesTheSourceOnlyWhenItWouldOverwriteWhatItReads) {
     EXPECT_EQ(copiesOf("", false), 0);
     EXPECT_EQ(copiesOf(" p71=0", true), 0);
     EXPECT_EQ(copiesOf(" p389=100", true), 0);
+    // At no strength the output reads only the stored source, each pixel its own.
+    EXPECT_EQ(copiesOf(" p389=0", true), 0);
 }
 
 TEST_F(GpuDriver, PassesABypassedFrameThrough) {

@@ -16,8 +16,9 @@ __device__ void StoreOutputPixel(const Rgb<float>& colour, const HostFrame& sour
 __global__ void KornavaleSeg2cKernel(KORNAVALE_GPU_PARAMS params, ImageView in, HostFrame source, HostFrame output) {
     VisitPixel(params.frame, [&](int x, int y) {
         const float strength = FrameMasterStrength(params);
-        const Rgb<float> original =
-            FinishNeedsSource(params, strength) ? FetchSourcePixel(source, params.weave, x, y) : Rgb<float>{};
+        const Rgb<float> original = FinishNeedsSource(params, strength)
+                                        ? FetchSourcePixel(source, FinishSourceWeave(params, strength), x, y)
+                                        : Rgb<float>{};
         StoreOutputPixel(FinishPixel(params, PixelOf(in, x, y), original, x, y, strength), source, output, x, y);
     });
 }
