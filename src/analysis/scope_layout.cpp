@@ -21,20 +21,29 @@ bool Reserve(ScopeLayout& layout, int left, int top, int bottom) {
     return IsLargeEnough(rest);
 }
 
+// With a pixel between each tick and the next.
+constexpr int SHORTEST_TICKED_AXIS = 2 * TICKS + 1;
+
+// An axis keeps its numbers only where its ticks stand apart; a row of numbers takes height from the upright axis.
 void LayOutAxisLabels(ScopeLayout& layout) {
-    const bool column = layout.kind != BoxKind::Histogram;
-    const bool row = layout.kind == BoxKind::Histogram || layout.kind == BoxKind::ToneCurves;
     if (layout.box.Width() < WIDTH_FOR_AXIS_LABELS * layout.scale + SMALLEST_PLOT) return;
+    bool column = layout.kind != BoxKind::Histogram;
+    bool row = layout.kind == BoxKind::Histogram || layout.kind == BoxKind::ToneCurves;
+    const Rect plot = layout.plot;
+    const int rowHeight = LABEL_ROW * layout.scale, columnWidth = LABEL_COLUMN * layout.scale;
+    column = column && plot.Height() - (row ? rowHeight : 0) >= SHORTEST_TICKED_AXIS;
+    row = row && plot.Width() - (column ? columnWidth : 0) >= SHORTEST_TICKED_AXIS;
     if (!Reserve(layout, column ? LABEL_COLUMN : 0, 0, row ? LABEL_ROW : 0)) return;
     layout.hasLabelColumn = column;
     layout.hasLabelRow = row;
 }
 
-void LayOutDisc(ScopeLayout& layout) {
+bool LayOutDisc(ScopeLayout& layout) {
     layout.hasCounterRow = Reserve(layout, 0, 0, TEXT_ROW);
     layout.centreX = layout.box.Width() / 2;
     layout.centreY = layout.plot.top + layout.plot.Height() / 2;
     layout.radius = std::max(2, layout.plot.Height() / 2 - (RING_LABEL_ROOM * layout.scale + 1) / 2 - layout.pad);
+    return DiscHoldsItsTargets(layout.radius, layout.scale);
 }
 
 }  // namespace
@@ -59,7 +68,11 @@ std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPositio
     layout.hasCorrection = layout.hasRingLabels && width >= WIDTH_FOR_CORRECTION * scale;
     layout.statusOnOneLine = width >= (layout.hasCorrection ? 2 : 1) * WIDTH_FOR_ONE_LINE * scale;
     layout.hasStatusStrip = Reserve(layout, 0, layout.statusOnOneLine ? TEXT_ROW : TWO_TEXT_ROWS, 0);
-    kind == BoxKind::Vectorscope ? LayOutDisc(layout) : LayOutAxisLabels(layout);
+    if (kind != BoxKind::Vectorscope) {
+        LayOutAxisLabels(layout);
+    } else if (!LayOutDisc(layout)) {
+        return std::nullopt;
+    }
     return layout;
 }
 

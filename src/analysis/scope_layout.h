@@ -12,6 +12,8 @@ enum class BoxKind { Parade, Waveform, Vectorscope, Histogram, ToneCurves };
 
 // In dots: a line of text, the row of numbers under a plot, and the ticks that those numbers stand beyond.
 inline constexpr int TEXT_ROW = 9, LABEL_ROW = 15, LONG_TICK = 6;
+// Along an axis with numbers, one at every 5 percent.
+inline constexpr int TICKS = 20;
 
 // But for the box itself, everything is in pixels from the box's top left.
 struct ScopeLayout {
@@ -38,7 +40,11 @@ struct ScopeLayout {
     FrameSize TraceSize() const;
 };
 
-// Nothing when the frame is too small.
+// Whether the six colour-bar targets stand apart on a vectorscope of this radius, each clear of the wheel marker's
+// plate at the centre. Below that the disc has no reading to give.
+bool DiscHoldsItsTargets(int radius, int scale);
+
+// Nothing when the frame is too small for the box, or the box too small for its reading.
 std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPosition position);
 
 // Of the scope that the user has chosen, if any.

@@ -6,7 +6,7 @@ namespace kornavale {
 namespace {
 
 constexpr int SEPARATOR_INDEX = PrimaryEntry(7, 1);
-constexpr int TICKS = 20, TICKS_IN_A_QUARTER = TICKS / 4;
+constexpr int TICKS_IN_A_QUARTER = TICKS / 4;
 // In dots.
 constexpr int MEDIUM_TICK = 4, SHORT_TICK = 2;
 

@@ -23,6 +23,21 @@ Pair AsPair(Chroma<float> chroma) { return {chroma.cb, chroma.cr}; }
 Pair CornerOfGamut(int target) { return AsPair(ChromaOf(TARGETS[target % TARGET_COUNT].colour)); }
 int Rounded(double value) { return Truncate(static_cast<float>(std::floor(value + 0.5))); }
 
+// Wild chromas of log outputs stop well outside the box.
+BoxPoint OnDisc(Pair chroma, BoxPoint centre, int radius) {
+    const auto pixels = [&](double part) {
+        return Truncate(Clamp(static_cast<float>(part), -4.0f, 4.0f) * ToFloat(2 * radius));
+    };
+    return {centre.x + pixels(chroma.x), centre.y - pixels(chroma.y)};
+}
+
+Rect TargetSquare(BoxPoint point, int radius) { return SquareAround(point, std::max(2, Rounded(0.045 * radius))); }
+
+// Of the wheel marker and of the skin's X.
+int MarkSize(int radius) { return std::max(2, DivideRoundingUp(radius, 48)); }
+// The dim disc that the wheel marker stands on.
+int MarkerPlateRadius(int radius, int scale) { return 2 * MarkSize(radius) + scale; }
+
 int HueIndexOf(Pair chroma) {
     return HueEntry(ScopeHueIndex(static_cast<float>(chroma.x), static_cast<float>(chroma.y)), PALETTE_HUE_LEVELS);
 }
@@ -91,7 +106,7 @@ public:
     void DrawWheelMarker() {
         const BoxPoint marker = {centre_.x + state_.markerRight, centre_.y + state_.markerDown};
         canvas_.DrawDottedLine(centre_, marker, 3, PALETTE_RULE);
-        canvas_.DrawDisc(marker, 2 * markSize_ + scale_, PALETTE_DIM);
+        canvas_.DrawDisc(marker, MarkerPlateRadius(radius_, scale_), PALETTE_DIM);
         canvas_.DrawDisc(marker, 2 * markSize_, MARKER_INDEX);
     }
 
@@ -110,17 +125,11 @@ public:
     }
 
 private:
-    // Wild chromas of log outputs stop well outside the box.
-    BoxPoint PointOf(Pair chroma) const {
-        const auto pixels = [&](double part) {
-            return Truncate(Clamp(static_cast<float>(part), -4.0f, 4.0f) * ToFloat(2 * radius_));
-        };
-        return {centre_.x + pixels(chroma.x), centre_.y - pixels(chroma.y)};
-    }
+    BoxPoint PointOf(Pair chroma) const { return OnDisc(chroma, centre_, radius_); }
 
     void DrawTarget(BoxPoint point) {
         constexpr int THICKNESS = 2;
-        const Rect square = SquareAround(point, std::max(2, Rounded(0.045 * radius_)));
+        const Rect square = TargetSquare(point, radius_);
         const Rect inside = Grown(square, -THICKNESS);
         for (int y = square.top; y < square.bottom; ++y) {
             for (int x = square.left; x < square.right; ++x) {
@@ -230,12 +239,27 @@ private:
     const BoxPoint centre_ = {layout_.centreX, layout_.centreY};
     const int radius_ = layout_.radius;
     const int scale_ = layout_.scale;
-    const int markSize_ = std::max(2, DivideRoundingUp(radius_, 48));
+    const int markSize_ = MarkSize(radius_);
     const Pair skinReference_ = SkinReferenceChroma();
     std::vector<Rect> taken_;
 };
 
 }  // namespace
+
+bool DiscHoldsItsTargets(int radius, int scale) {
+    constexpr BoxPoint CENTRE = {0, 0};
+    const auto squareOf = [&](int target) {
+        return TargetSquare(OnDisc(CornerOfGamut(target) * BARS_LEVEL, CENTRE, radius), radius);
+    };
+    const int plate = MarkerPlateRadius(radius, scale);
+    for (int target = 0; target < TARGET_COUNT; ++target) {
+        const Rect room = Grown(squareOf(target), 1);
+        const int across = Clamp(CENTRE.x, room.left, room.right - 1),
+                  down = Clamp(CENTRE.y, room.top, room.bottom - 1);
+        if (Square(across) + Square(down) <= Square(plate) || Overlap(room, squareOf(target + 1))) return false;
+    }
+    return true;
+}
 
 void DrawVectorscope(BoxCanvas& canvas, ScopeState& state, std::span<const ScopeText> texts) {
     Vectorscope scope(canvas, state, texts);

@@ -23,13 +23,14 @@ KORNAVALE_OUT_OF_LINE Rgb<F> PaintOverlays(const PixelSettings& settings, Rgb<F>
     if (show.exposureViewOn) pixel = PaintExposureStops(pixel, ws);
     if (show.skinViewOn) pixel = PaintSkinAnalysis(pixel, plan.skinHue, show.skinHueWidth, ws);
     pixel = PaintStockCurves(pixel, x, y, plan.stockPlot, settings.film.curves, ws);
+    // Marks go under the readings, so that no dot or arm breaks up a figure.
+    pixel = PaintPickerGrid(pixel, x, y, readings.picker, settings.frame, ws);
+    pixel = PaintPickerCrosshair(pixel, x, y, readings.picker, ws);
     for (const Panel* panel : {&plan.view, &plan.status, &plan.warning}) pixel = PaintPanel(pixel, x, y, *panel);
 
-    pixel = PaintPickerGrid(pixel, x, y, readings.picker, settings.frame, ws);
     for (const OverlayImageView* box : {&readings.scopeBox, &readings.curvesBox})
         pixel = CompositeScope(pixel, x, y, *box, ws);
     pixel = PaintPlate(pixel, x, y, plan.pickerLabel, ws);
-    pixel = PaintPickerCrosshair(pixel, x, y, readings.picker, ws);
     return PaintPlate(pixel, x, y, plan.hint, ws);
 }
 

@@ -40,6 +40,11 @@ constexpr ModuleView SHOW_VIEW_MAP[] = {
 
 constexpr DiagStatus SCOPE_IS_BUSY = {DiagBannerId::Scope, DiagReason::Busy};
 
+// A box that cannot be placed says so, unless the status row already names a fault that the user must mend first.
+constexpr bool YieldsToBusyBox(DiagReason reason) {
+    return reason == DiagReason::None || reason == DiagReason::SetVectorscope || reason == DiagReason::Busy;
+}
+
 // A module's view goes before a box, and a box before the news that the module is off.
 void ResolveDiagCode(ShowParams& show, ShowItem item, const ShowObstacles& obstacles) {
     if (show.preFilmDiag || show.skinViewOn) return;
@@ -115,7 +120,9 @@ void CheckHostColourKind(ShowParams& show, HostColourKind host, bool displayInpu
     const bool declared = host != HostColourKind::Unknown;
     const bool displayHost = host == HostColourKind::DisplayReferred;
     show.mismatch = {declared && displayInput != displayHost, declared && displayOutput != displayHost, host};
-    if (show.diagCode == DiagCode::Box && !ResolveScopePosition(show)) show.status = SCOPE_IS_BUSY;
+    if (show.diagCode == DiagCode::Box && !ResolveScopePosition(show) && YieldsToBusyBox(show.status.reason)) {
+        show.status = SCOPE_IS_BUSY;
+    }
 }
 
 DiagBannerId SelectDiagBanner(const ShowParams& show) {

@@ -14,8 +14,8 @@
 namespace kornavale {
 namespace {
 
-// Low frames keep the proxy short. This one just has room for a box.
-constexpr FrameSize SMALL = {250, 70};
+// Low frames keep the proxy short. This one just has room for a vectorscope.
+constexpr FrameSize SMALL = {480, 130};
 constexpr const char* ANALYSES[] = {"p461=2", "p461=3 p444=1",        "p461=4", "p461=4 p437=1 p336=1", "p461=5",
                                     "p462=4", "p462=4 p437=1 p336=1", "p462=5"};
 
@@ -106,7 +106,9 @@ TEST(FrameAnalyses, SurviveHostilePixelsAndTinyFrames) {
         for (const char* words : ANALYSES) {
             for (const std::string& chain : {AS_IT_COMES, std::string()}) {
                 const RenderSettings settings = Analysed(chain + words, picture, {3e4, -3e4});
-                const bool hasBox = settings.show.scope != ScopeMode::Off && size.width >= 189;
+                // The vectorscope's targets need a larger box.
+                const bool hasBox = settings.show.scope != ScopeMode::Off &&
+                                    settings.show.scope != ScopeMode::Vectorscope && size.width >= 189;
                 EXPECT_EQ(settings.readings.scopeBox.planes != nullptr, hasBox) << words;
                 const WhiteBalance correction = settings.readings.whiteBalance.correction;
                 EXPECT_TRUE(std::isfinite(correction.temperature + correction.tint + settings.readings.skin.exposure));

@@ -146,8 +146,9 @@ TEST(Scopes, CrowdedTextsThinOutOrStandDown) {
         BoxKind kind;
         std::vector<std::string> texts;
     } cases[] = {
-        {{189, 106}, BoxKind::Vectorscope, {"VECTOR", "OUTPUT"}},
         {{640, 360}, BoxKind::Vectorscope, {"VECTOR", "OUTPUT", "CLIP 100.0%"}},
+        {{320, 180}, BoxKind::ToneCurves, {"CURVES", "OUTPUT", "CLIP 100.0%", "0", "0.5", "1.0"}},
+        {{400, 225}, BoxKind::ToneCurves, {"CURVES", "OUTPUT", "CLIP 100.0%", "0", "50", "100", "0", "0.5", "1.0"}},
         {{320, 180}, BoxKind::Parade, {"PARADE", "OUTPUT", "CLIP 100.0%", "0", "50", "100"}},
         {{480, 270}, BoxKind::ToneCurves, {"CURVES", "OUTPUT", "CLIP 100.0%", "0", "50", "100", "0", "0.5", "1.0"}},
         {{480, 270}, BoxKind::Histogram, {"HISTO", "OUTPUT", "CLIP 100.0%", "0", "25", "50", "75", "100"}},
@@ -168,7 +169,9 @@ TEST(Scopes, NoTwoTextsOverlapOrLeaveTheBoxInAnyFrame) {
         const int width = frame.width;
         for (const BoxKind kind :
              {BoxKind::Parade, BoxKind::Waveform, BoxKind::Vectorscope, BoxKind::Histogram, BoxKind::ToneCurves}) {
-            ScopeState state = {*LayOutScope(kind, frame, BoxPosition::TopLeft)};
+            const std::optional<ScopeLayout> layout = LayOutScope(kind, frame, BoxPosition::TopLeft);
+            if (!layout && kind == BoxKind::Vectorscope) continue;
+            ScopeState state = {*layout};
             if (kind == BoxKind::Vectorscope) state.counts = {.samples = 9, .counters = {9, 9, 9, 9}};
             state.correction = PrinterLightsText({});
             const std::vector<ScopeText> texts = ScopeTexts(state);
@@ -180,6 +183,60 @@ TEST(Scopes, NoTwoTextsOverlapOrLeaveTheBoxInAnyFrame) {
                 EXPECT_EQ(Intersection(texts[i].place, box), texts[i].place);
                 for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(texts[i].place, texts[j].place));
             }
+        }
+    }
+}
+
+// A vectorscope too small for its six targets to stand apart, and clear of the marker at the centre, stands down
+// as the box does in a frame too narrow for it; where it stands, every target is drawn whole.
+TEST(Scopes, AVectorscopeStandsDownWhereItsTargetsCannotBeDrawn) {
+    const std::pair<double, double> TARGETS[] = {{-0.0859, 0.375}, {-0.2891, -0.3406}, {0.375, -0.0344},
+                                                 {0.0859, -0.375}, {0.2891, 0.3406},   {-0.375, 0.0344}};
+    for (const FrameSize frame : {FrameSize{320, 180}, {400, 225}, {460, 259}}) {
+        EXPECT_FALSE(LayOutScope(BoxKind::Vectorscope, frame, BoxPosition::BottomRight)) << frame.width;
+        EXPECT_EQ(Analysed(AS_IT_COMES + "p461=4", Flat(frame, Grey(0.4f))).readings.scopeBox.planes, nullptr);
+    }
+    int standing = 0;
+    for (int width = 240; width <= 1200; width += 32) {
+        const FrameSize frame = {width, width * 9 / 16};
+        const std::optional<ScopeLayout> layout = LayOutScope(BoxKind::Vectorscope, frame, BoxPosition::BottomRight);
+        if (!layout) continue;
+        ++standing;
+        const RenderSettings settings = Analysed(AS_IT_COMES + "p461=4", Flat(frame, Grey(0.4f)));
+        const OverlayImageView& image = settings.readings.scopeBox;
+        ASSERT_EQ(image.box, layout->box);
+        const int half = std::max(2, static_cast<int>(std::lround(0.045 * layout->radius)));
+        for (const auto& [cb, cr] : TARGETS) {
+            const BoxPoint centre = {layout->centreX + static_cast<int>(2 * layout->radius * cb),
+                                     layout->centreY - static_cast<int>(2 * layout->radius * cr)};
+            const Rect around = SquareAround(centre, half + 1);
+            int outline = 0;
+            for (int y = around.top; y < around.bottom; ++y) {
+                for (int x = around.left; x < around.right; ++x) outline += IndexAt(image, x, y) == PALETTE_MEDIUM;
+            }
+            // Of the 16 half - 8 pixels of its outline, a few may lie under the hexagon's beads.
+            EXPECT_GE(outline, 3 * (16 * half - 8) / 4)
+                << "at width " << width << ", the target at " << cb << ", " << cr;
+        }
+    }
+    EXPECT_GT(standing, 20);
+}
+
+// Ticks every 5 percent that run into one another would print one grey block: the axis then goes without them.
+TEST(Scopes, TheToneCurvesTicksStandApart) {
+    for (const FrameSize frame : {FrameSize{320, 180}, {400, 225}, {480, 270}, {1920, 1080}}) {
+        const RenderSettings settings = Analysed(AS_IT_COMES + "p444=1", Flat(frame, Grey(0.4f)));
+        const OverlayImageView& image = settings.readings.curvesBox;
+        const ScopeLayout layout = *LayOutScope(BoxKind::ToneCurves, frame, BoxPosition::TopLeft);
+        ASSERT_EQ(image.box, layout.box);
+        ASSERT_TRUE(layout.hasLabelRow) << frame.width;
+        const Rect plot = layout.plot;
+        const auto isTick = [&](int x, int y) { return IndexAt(image, x, y) == PALETTE_FAINT; };
+        for (int y = plot.top; y + 1 < plot.bottom; ++y) {
+            EXPECT_FALSE(isTick(plot.left - 1, y) && isTick(plot.left - 1, y + 1)) << frame.width << " row " << y;
+        }
+        for (int x = plot.left; x + 1 < plot.right; ++x) {
+            EXPECT_FALSE(isTick(x, plot.bottom) && isTick(x + 1, plot.bottom)) << frame.width << " column " << x;
         }
     }
 }

@@ -21,10 +21,12 @@ Rgb<float> Encoded(Rgb<float> light) {
 
 double Decoded(float code) { return std::exp2(code / 0.07329248 - 7) - 0.0075; }
 
-// At 256 x 144 the picker has a cell on every second pixel.
-Picture Faces(std::initializer_list<Rect> faces, Rgb<float> skin = SKIN) {
-    return Painted({256, 144}, [&](int x, int y) {
-        return Encoded(std::ranges::any_of(faces, [&](Rect face) { return face.Contains(x, y); }) ? skin : SKY);
+// At 256 x 144 the picker has a cell on every second pixel. Twice as large, where a vectorscope has room for its
+// reading, it has one on every fourth, so the faces grow with the frame and keep their cells.
+Picture Faces(std::initializer_list<Rect> faces, Rgb<float> skin = SKIN, int scale = 1) {
+    return Painted({256 * scale, 144 * scale}, [&](int x, int y) {
+        const auto holds = [&](Rect face) { return face.Contains(x / scale, y / scale); };
+        return Encoded(std::ranges::any_of(faces, holds) ? skin : SKY);
     });
 }
 
@@ -78,15 +80,16 @@ TEST(SkinPicker, GrowsOverTheFaceUnderThePointAlone) {
         EXPECT_NEAR(settings.readings.skin.colour[channel], SKIN[channel], 1e-4);
 
     // The vectorscope finds the same face, even from the pupil of an eye.
-    for (int i = 0; i < 25; ++i) picture.At(58 + i % 5, 58 + i / 5) = {0, 0, 0, 1};
-    EXPECT_EQ(CellsInMask(Analysed(AS_IT_COMES + "p2=1 p461=4 p437=1", picture, {60, 60})), 20 * 20 - 9);
+    Picture larger = Faces({{40, 40, 80, 80}, {150, 40, 250, 140}}, SKIN, 2);
+    for (int i = 0; i < 100; ++i) larger.At(116 + i % 10, 116 + i / 10) = {0, 0, 0, 1};
+    EXPECT_EQ(CellsInMask(Analysed(AS_IT_COMES + "p2=1 p461=4 p437=1", larger, {120, 120})), 20 * 20 - 9);
 }
 
 TEST(SkinPicker, RefusesARegionOfFewerThan32Cells) {
     for (const char* words : {"p462=4", "p461=4"}) {
         const std::string picker = AS_IT_COMES + "p2=1 p437=1 " + words;
-        EXPECT_EQ(CellsInMask(Analysed(picker, Faces({{52, 56, 68, 64}}), {60, 60})), 32);
-        const RenderSettings settings = Analysed(picker, Faces({{54, 56, 66, 66}}), {60, 60});
+        EXPECT_EQ(CellsInMask(Analysed(picker, Faces({{52, 56, 68, 64}}, SKIN, 2), {120, 120})), 32);
+        const RenderSettings settings = Analysed(picker, Faces({{54, 56, 66, 66}}, SKIN, 2), {120, 120});
         EXPECT_EQ(CellsInMask(settings), 0);
         EXPECT_TRUE(settings.readings.picker.hasMessage);
         EXPECT_EQ(settings.readings.picker.message, CorrectionKind::NoSkin);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "chain/plan_overlays.h"
 #include "support/direct_render.h"
 
@@ -55,14 +57,35 @@ TEST(Show, SaysWhyARequestCannotBeHonoured) {
     EXPECT_EQ(ResolveScopePosition(SettingsOf("p461=3 p465=4 p458=2").show), BoxPosition::BottomLeft);
 }
 
-TEST(Show, AHostThatContradictsTheSetUpTakesTheScopeDown) {
-    RenderSettings settings = SettingsOf("p461=3 p428=17 p426=1");
-    settings.hostColourKind = HostColourKind::SceneReferred;
+RenderSettings SettingsUnderHost(const char* words, HostColourKind host) {
+    RenderSettings settings = SettingsOf(words);
+    settings.hostColourKind = host;
     FinalizeSettingsForFrame(settings, settings.frame);
+    return settings;
+}
+
+TEST(Show, AHostThatContradictsTheSetUpTakesTheScopeDown) {
+    RenderSettings settings = SettingsUnderHost("p461=3 p428=17 p426=1", HostColourKind::SceneReferred);
     PlanOverlays(settings);
     EXPECT_EQ(Notices(settings), "DIAG SCOPE, DIAG BUSY");
     EXPECT_EQ(LinesOf(settings.overlays->warning), (Lines{"COLOR SETUP MISMATCH", "HOST SCENE  IN DISPLAY"}));
     EXPECT_FALSE(ResolveScopePosition(settings.show));
+}
+
+// Range Check's own faults are what the user must mend first; only a missing vectorscope yields to the busy box.
+TEST(Show, ABoxTakenDownByTheHostKeepsTheStatusRowsOtherReasons) {
+    using enum HostColourKind;
+    constexpr std::tuple<const char*, HostColourKind, const char*> CASES[] = {
+        {"p462=5 p426=8 p461=3", DisplayReferred, "DIAG SCOPE, LOG OUTPUT"},
+        {"p462=5 p428=1 p461=3", SceneReferred, "DIAG SCOPE, NO DECODE"},
+        {"p462=5 p428=10 p461=3", DisplayReferred, "DIAG SCOPE, DIAG BUSY"},
+        {"p437=1 p461=2 p428=17", SceneReferred, "DIAG SCOPE, DIAG BUSY"},
+    };
+    for (const auto& [words, host, notices] : CASES) {
+        const RenderSettings settings = SettingsUnderHost(words, host);
+        EXPECT_GT(settings.show.mismatch.Count(), 0) << words;
+        EXPECT_EQ(Notices(settings), notices) << words;
+    }
 }
 
 TEST(Show, TheStatusRowStaysClearOfTheViewsPanel) {

@@ -212,6 +212,32 @@ TEST(Views, ThePickerMarksItsCellsAndKeepsItsCentreClear) {
     for (const auto& [x, y, light] : expected) EXPECT_LT(LightError(marked, x, y, Grey(light)), 1e-4) << x << " " << y;
 }
 
+// The dots and the crosshair lie under the panels, whose figures they would otherwise break up.
+TEST(Views, ThePickersMarksStayUnderTheSkinPanel) {
+    const std::string words = Plain("p462=4 size=2048x858");
+    const Picture source = Picture(SettingsOf(words).frame, {0.4f, 0.4f, 0.4f, 1});
+    const PickerGridShape grid = PickerGridShapeOf(source.size);
+    const std::vector<std::uint32_t> everyCell(Square(grid.Side()) / 32 + 1, ~0u);
+
+    RenderSettings plain = SettingsOf(words), picked = SettingsOf(words);
+    const Picture expected = RenderDirectly(plain, source);
+    const Rect panel = plain.overlayPlan.view.area;
+    ASSERT_FALSE(panel.IsEmpty());
+    picked.readings.picker = {.x = panel.left + 150, .y = panel.top + 100, .radius = 10, .skinMask = everyCell.data()};
+    const Picture marked = RenderDirectly(picked, source);
+    int marks = 0;
+    for (int y = 0; y < source.size.height; ++y) {
+        for (int x = 0; x < source.size.width; ++x) {
+            const bool unchanged = marked.At(x, y) == expected.At(x, y);
+            if (panel.Contains(x, y)) {
+                ASSERT_TRUE(unchanged) << x << " " << y;
+            }
+            marks += !unchanged;
+        }
+    }
+    EXPECT_GT(marks, 0);
+}
+
 TEST(Views, LanesPaintWhatSinglePixelsDo) {
     const Picture source = FlatLight({0.5f, 0.3f, 0.2f});
     for (const char* words : {"p462=2 p461=2", "p462=3", "p462=4", "p462=10 p336=1 p458=2", "p461=2"}) {

@@ -67,12 +67,12 @@ TEST(OfxOverlay, WritesFractionsWhereTheHostWantsThemAndNeverLeavesAnUndoStepOpe
 
 TEST(OfxOverlay, OffersTheWheelOnlyWhereTheRenderDrawsItsBox) {
     const Host host(*OfxGetPlugin(0));
-    // Both are 300 x 200 in the viewer, where the box lies from (159, 1) to (299, 79). At half scale the render's
-    // 150 pixels are too narrow for it.
-    for (const auto& [words, status] : {std::pair{"size=300x200", TAKEN}, std::pair{"size=150x100 scale=0.5", LEFT}}) {
+    // Both are 600 x 400 in the viewer, where the box lies from (318, 2) to (598, 159) and its disc's centre near
+    // (458, 80). At half scale the render's 300 pixels are too narrow for a vectorscope's reading.
+    for (const auto& [words, status] : {std::pair{"size=600x400", TAKEN}, std::pair{"size=300x200 scale=0.5", LEFT}}) {
         Instance instance(host, Shot().Read(words).Read("p7=1 p461=4"));
         Overlay overlay(instance);
-        EXPECT_EQ(overlay.PenDown({230, 40}), status) << words;
+        EXPECT_EQ(overlay.PenDown({458, 80}), status) << words;
         if (status == LEFT) {
             EXPECT_EQ(overlay.Draw(), LEFT) << words;
         }

@@ -73,6 +73,13 @@ TEST_F(GpuReadings, AreTheSameInEveryLayout) {
     }
 }
 
+TEST_F(GpuReadings, LeaveOutAVectorscopeTooSmallForItsTargetsButKeepTheToneCurves) {
+    GpuShot gpu(ShotOf("size=400x225 p461=4 p444=1"));
+    gpu.Render();
+    EXPECT_EQ(gpu.settings.readings.scopeBox.planes, nullptr);
+    EXPECT_NE(gpu.settings.readings.curvesBox.planes, nullptr);
+}
+
 // The stand-in's kernels could follow a pointer to host memory, where real ones would fault. Its copies cannot.
 TEST_F(GpuReadings, ReachTheKernelsInDeviceMemory) {
     GpuShot gpu(ShotOf(std::string(LOOK) + "p461=4 p444=1" + PICKER));
