@@ -55,7 +55,7 @@ TEST(Demo, SaysThatThePictureComesFirst) {
 // point would land if it were read in pixels or counted from the top.
 TEST(Demo, TakesTheSamplePointAsFractionsOfTheFrameAcrossAndUp) {
     const ScratchFolder folder;
-    constexpr FrameSize SIZE = {320, 180};
+    constexpr FrameSize SIZE = {640, 360};
     constexpr Picture::Pixel SKIN = {0.75f, 0.55f, 0.45f, 1}, GREY = {0.4f, 0.4f, 0.4f, 1};
     Picture skinAtTopLeft(SIZE, GREY);
     for (int y = 0; y < SIZE.height / 2; ++y) {
