@@ -28,6 +28,9 @@ constexpr HeaderName HEADER_NAMES[] = {
     {Param::Flicker, nullptr},         {Param::ColorGrade, "Look"},   {Param::LocalContrast, "Local Contrast"},
 };
 
+// Enough points to tell whether a module changes the LUT.
+constexpr int POINTS = 5;
+
 // The names that the header lists between `opening` and `closing`, its lines joined.
 std::vector<std::string> NamesListed(std::string header, std::string_view opening, std::string_view closing) {
     constexpr std::string_view LINE_BREAK = "\n#   ";
@@ -47,7 +50,6 @@ std::vector<std::string> NamesListed(std::string header, std::string_view openin
 // A module is in the list of what the LUT contains exactly when switching it on changes the LUT, and in the other list
 // when it does not.
 TEST(LutExport, NamesEachModuleInTheListOfWhatItContainsOrOfWhatItCannot) {
-    constexpr int POINTS = 5;
     const std::string none = EveryModuleOffOnASmallChart();
     const std::string plain = CubeLutWriter(SettingsOf(none), POINTS);
     const std::vector<std::string> contains = NamesListed(plain, "colour chain: ", ".\n");
@@ -78,7 +80,7 @@ TEST(LutExport, NamesEachModuleInTheListOfWhatItContainsOrOfWhatItCannot) {
     }
 }
 
-bool ReadsNeighbours(const RenderSettings& settings) {
+bool PlanReadsNeighbours(const RenderSettings& settings) {
     const std::vector<Pass> passes = PlanPasses(settings, WantedRoute(settings));
     return std::ranges::any_of(passes, [](Pass pass) { return ReadsNeighbours(pass); });
 }
@@ -94,8 +96,8 @@ bool ChangesPixelsUnlikeOneAnother(const Picture& rendered) {
 // step that changes every pixel alike would be missed by the LUT, the scopes and the solvers.
 TEST(LutExport, LeavesOutOnlyWhatDependsOnPlaceNeighboursOrFrame) {
     const std::string none = EveryModuleOffOnASmallChart();
-    const std::vector<std::string> cannot = NamesListed(CubeLutWriter(SettingsOf(none), 5), "and cannot: ", " —");
-    ASSERT_FALSE(ReadsNeighbours(SettingsOf(none)));
+    const std::vector<std::string> cannot = NamesListed(CubeLutWriter(SettingsOf(none), POINTS), "and cannot: ", " —");
+    ASSERT_FALSE(PlanReadsNeighbours(SettingsOf(none)));
     constexpr Rgb<float> FLAT_COLOUR = {0.45f, 0.4f, 0.3f};
 
     for (const HeaderName& named : HEADER_NAMES) {
@@ -104,7 +106,7 @@ TEST(LutExport, LeavesOutOnlyWhatDependsOnPlaceNeighboursOrFrame) {
         const Shot shot = Shot().Read(none + Switched(module, true));
         RenderSettings settings = SettingsOf(shot);
         const Picture rendered = RenderDirectly(settings, Flat(shot.size, FLAT_COLOUR));
-        EXPECT_TRUE(ChangesPixelsUnlikeOneAnother(rendered) || ReadsNeighbours(settings) ||
+        EXPECT_TRUE(ChangesPixelsUnlikeOneAnother(rendered) || PlanReadsNeighbours(settings) ||
                     LookVariesByFrame(ParamsOf(shot)))
             << RowOf(module.switchParam).label
             << " is listed as outside the LUT, yet changes every pixel of a frame alike: it belongs in "
