@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "chain/modules.h"
-#include "params/host_param_array.h"
 #include "pictures/shot.h"
+#include "support/module_switches.h"
 #include "support/picture_cases.h"
 
 namespace kornavale {
@@ -46,7 +46,7 @@ std::vector<Shot> IllustrationPanels() {
 constexpr Param WITHOUT_A_PICTURE[] = {Param::LutOn, Param::GateWeave, Param::Flicker};
 
 bool SwitchesOn(const std::vector<Shot>& shots, const Module& module) {
-    return std::ranges::any_of(shots, [&](const Shot& shot) { return ParamsOf(shot).Checked(module.switchParam); });
+    return std::ranges::any_of(shots, [&](const Shot& shot) { return IsSwitchedOn(ParamsOf(shot), module); });
 }
 
 // Every module is timed by the benchmark, and shown in the manual's pictures, where a change to it shows.
