@@ -41,8 +41,7 @@ std::vector<Shot> IllustrationPanels() {
     return panels;
 }
 
-// What a still of the demo's scene cannot show: the LUT needs a file, and the other two change only from frame to
-// frame.
+// What a still of the demo's scene cannot show: the LUT wants a file; weave and flicker change only between frames.
 constexpr Param WITHOUT_A_PICTURE[] = {Param::LutOn, Param::GateWeave, Param::Flicker};
 
 bool SwitchesOn(const std::vector<Shot>& shots, const Module& module) {
