@@ -50,18 +50,9 @@ constexpr ParamRow GroupStart(std::string_view id, const char* label) {
 
 constexpr ParamRow GroupEnd() { return {.kind = ParamKind::GroupEnd}; }
 
-constexpr std::array<ParamRow, PARAM_ROW_COUNT> Numbered(std::array<ParamRow, PARAM_ROW_COUNT> rows) {
-    for (int row = 0; row < PARAM_ROW_COUNT; ++row) {
-        if (rows[row].HasValue()) rows[row].hostIndex = row + 1;
-    }
-    return rows;
-}
-
-}  // namespace
-
 // Saved projects store values by these positions and item numbers: add nothing in between, reorder nothing.
 // The four defaults with an f are the nearest single-precision numbers, as those projects hold them.
-constexpr std::array<ParamRow, PARAM_ROW_COUNT> ParamTable = Numbered({
+constexpr auto PARAM_ROWS = std::to_array<ParamRow>({
     Slider(Param::MasterStrength, "Master Strength", 0, 100, 100),
     Choice(Param::CameraInput, "Camera Input", 16,
            "None (no camera decode)|ACEScct / AP1|Apple Log (iPhone)|Apple Log 2 (iPhone, AWG)|Arri Log C3 / AWG3|"
@@ -357,5 +348,20 @@ constexpr std::array<ParamRow, PARAM_ROW_COUNT> ParamTable = Numbered({
     Choice(Param::ExportLut, "Export LUT", 0, "Off|33 cube - color, no grain|65 cube - color, no grain"),
     GroupEnd(),
 });
+// Fewer rows would leave blank ones at the end of ParamTable, which no host can define.
+static_assert(
+    PARAM_ROWS.size() == PARAM_ROW_COUNT,
+    "PARAM_ROWS has more or fewer rows than PARAM_ROW_COUNT: set PARAM_ROW_COUNT in params/param_table.h to its rows");
+
+constexpr std::array<ParamRow, PARAM_ROW_COUNT> Numbered(std::array<ParamRow, PARAM_ROW_COUNT> rows) {
+    for (int row = 0; row < PARAM_ROW_COUNT; ++row) {
+        if (rows[row].HasValue()) rows[row].hostIndex = row + 1;
+    }
+    return rows;
+}
+
+}  // namespace
+
+constexpr std::array<ParamRow, PARAM_ROW_COUNT> ParamTable = Numbered(PARAM_ROWS);
 
 }  // namespace kornavale

@@ -36,10 +36,22 @@ static_assert(std::ranges::all_of(PMS_MATCH,
                                   }),
               "PMS_MATCH picks a profile beyond GRAIN_PROFILE_COUNT or SHARPNESS_PROFILE_COUNT");
 
-template <class Profile>
-Profile Resolve(const HostParamArray& params, Param stockControl, Profile StockMatchRow::*column) {
+// So that each item picks a profile that has its rows.
+template <class Profile, std::size_t ITEMS>
+constexpr bool PicksProfilesBelow(const Profile (&items)[ITEMS], int count) {
+    return std::ranges::all_of(items, [count](Profile profile) { return static_cast<int>(profile) < count; });
+}
+static_assert(PicksProfilesBelow(GRAIN_STOCK_ITEMS, GRAIN_PROFILE_COUNT),
+              "GRAIN_STOCK_ITEMS picks a profile beyond GRAIN_PROFILE_COUNT");
+static_assert(PicksProfilesBelow(SHARPNESS_STOCK_ITEMS, SHARPNESS_PROFILE_COUNT),
+              "SHARPNESS_STOCK_ITEMS picks a profile beyond SHARPNESS_PROFILE_COUNT");
+
+// HostParamArray keeps the item within the control's list, which tests hold to `items`.
+template <class Profile, std::size_t ITEMS>
+Profile Resolve(const HostParamArray& params, Param stockControl, Profile StockMatchRow::*column,
+                const Profile (&items)[ITEMS]) {
     if (MatchesStock(params, stockControl)) return PMS_MATCH[params.Index(Param::Stock)].*column;
-    return static_cast<Profile>(params.Index(stockControl) - 1);
+    return items[params.Index(stockControl) - 1];
 }
 
 }  // namespace
@@ -47,15 +59,15 @@ Profile Resolve(const HostParamArray& params, Param stockControl, Profile StockM
 bool MatchesStock(const HostParamArray& params, Param stockControl) { return params.Index(stockControl) == 0; }
 
 GrainProfile ResolveGrainProfile(const HostParamArray& params) {
-    return Resolve(params, Param::GrainStock, &StockMatchRow::grain);
+    return Resolve(params, Param::GrainStock, &StockMatchRow::grain, GRAIN_STOCK_ITEMS);
 }
 
 SharpnessProfile ResolveSharpnessProfile(const HostParamArray& params) {
-    return Resolve(params, Param::SharpnessStock, &StockMatchRow::sharpness);
+    return Resolve(params, Param::SharpnessStock, &StockMatchRow::sharpness, SHARPNESS_STOCK_ITEMS);
 }
 
 LayerProfile ResolveLayerProfile(const HostParamArray& params, Param stockControl) {
-    return Resolve(params, stockControl, &StockMatchRow::layers);
+    return Resolve(params, stockControl, &StockMatchRow::layers, LAYER_STOCK_ITEMS);
 }
 
 std::int32_t AnimatedSeed(const HostParamArray& params, Param seed, Param animate, int frameNumber) {

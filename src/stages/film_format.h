@@ -16,7 +16,8 @@ constexpr float ByGauge(FilmGauge gauge, float super35, float super16, float sup
 
 constexpr float GaugeFrameWidthMm(FilmGauge gauge) { return ByGauge(gauge, 24.92f, 12.35f, 5.79f); }
 
-// Each of these lists its control's items after "Match Stock".
+// A new profile goes at the end of its enum (for layers, just before Manual), with its rows at the end of the
+// tables by that profile; if a control offers it, its item goes at the end of the control's list of items below.
 enum class GrainProfile {
     Manual,
     Vesper500T,
@@ -35,6 +36,20 @@ inline constexpr int SHARPNESS_PROFILE_COUNT = 7;
 enum class LayerProfile { GenericNegative, Vesper500T, Aurora50D, Meridian250D, Manual };
 // The profiles that have a row in each module's table: all but Manual.
 inline constexpr int STOCK_LAYER_PROFILES = static_cast<int>(LayerProfile::Manual);
+
+// The profile that each item of a control picks, after "Match Stock". Saved projects hold the items, so an item keeps
+// its profile for good, and a new one comes last whatever its profile's place.
+inline constexpr GrainProfile GRAIN_STOCK_ITEMS[] = {
+    GrainProfile::Manual,     GrainProfile::Vesper500T, GrainProfile::Meridian250D, GrainProfile::Nocturne200T,
+    GrainProfile::Sempra500T, GrainProfile::Print2383,  GrainProfile::Aurora50D};
+inline constexpr SharpnessProfile SHARPNESS_STOCK_ITEMS[] = {
+    SharpnessProfile::Manual,       SharpnessProfile::Vesper500T, SharpnessProfile::Meridian250D,
+    SharpnessProfile::Nocturne200T, SharpnessProfile::Sempra500T, SharpnessProfile::Noir5222,
+    SharpnessProfile::Aurora50D};
+// Of "Halation Stock", "Adjacency Stock" and "Dye Cloud Stock".
+inline constexpr LayerProfile LAYER_STOCK_ITEMS[] = {LayerProfile::GenericNegative, LayerProfile::Vesper500T,
+                                                     LayerProfile::Aurora50D, LayerProfile::Meridian250D,
+                                                     LayerProfile::Manual};
 
 // Whether a module's stock control is on "Match Stock".
 bool MatchesStock(const HostParamArray& params, Param stockControl);

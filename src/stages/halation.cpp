@@ -1,6 +1,7 @@
 #include "stages/halation.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "colour/negative_stocks.h"
 #include "stages/film_format.h"
@@ -27,6 +28,29 @@ constexpr float AURA_TOP_LAYER = 0.05f;
 constexpr Rgb<float> TINT_PER_DESATURATION = {0, 0.12f, 0.04f};
 constexpr Rgb<float> STEEPNESS_PER_FRINGE = {0, 1.6f, 3.9f};
 
+// Each stock's halo under "Match Stock", by Stock.
+constexpr Emulsion STOCK_EMULSIONS[] = {
+    Emulsion::Negative,      // Aurora 50D
+    Emulsion::Negative,      // Vesper 500T
+    Emulsion::Negative,      // Meridian 250D
+    Emulsion::Negative,      // Vesper 500T Day
+    Emulsion::WarmNegative,  // Sempra 500T
+    Emulsion::Print,         // Teatro 2383, unless "Print Halation" asks for a negative's
+    Emulsion::Negative,      // Vivezza 50
+    Emulsion::Silver,        // Noir 5222
+    Emulsion::WarmNegative,  // Sempra 250D
+    Emulsion::Negative,      // Nocturne 200T
+    Emulsion::Silver,        // Noir 5231
+};
+static_assert(std::size(STOCK_EMULSIONS) == STOCK_COUNT, "STOCK_EMULSIONS needs a row for every Stock");
+// A black-and-white negative's halo has the one layer, as its grain and dye clouds have.
+static_assert(std::ranges::all_of(std::views::iota(0, static_cast<int>(std::size(STOCK_EMULSIONS))),
+                                  [](int stock) {
+                                      return (STOCK_EMULSIONS[stock] == Emulsion::Silver) ==
+                                             IsMonochrome(static_cast<Stock>(stock));
+                                  }),
+              "STOCK_EMULSIONS gives Silver to other stocks than those that IsMonochrome names");
+
 enum class PrintHalation { Physical, StylizedRed };
 
 // Radii as shares of the frame's long side, for 35mm.
@@ -49,11 +73,9 @@ HalationStock ReadHalationStock(const HostParamArray& params) {
 
 Emulsion ReadEmulsion(const HostParamArray& params) {
     if (!MatchesStock(params, Param::HalationStock)) return Emulsion::Negative;
-    const Stock stock = params.Choice<Stock>(Param::Stock);
-    if (IsMonochrome(stock)) return Emulsion::Silver;
-    if (stock == Stock::Sempra500T || stock == Stock::Sempra250D) return Emulsion::WarmNegative;
-    const bool physical = params.Choice<PrintHalation>(Param::PrintHalation) == PrintHalation::Physical;
-    return stock == Stock::Teatro2383 && physical ? Emulsion::Print : Emulsion::Negative;
+    const Emulsion emulsion = STOCK_EMULSIONS[params.Index(Param::Stock)];
+    const bool stylized = params.Choice<PrintHalation>(Param::PrintHalation) == PrintHalation::StylizedRed;
+    return emulsion == Emulsion::Print && stylized ? Emulsion::Negative : emulsion;
 }
 
 // Print film has its blue layer on the base, and silver film has only the one.

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "support/direct_render.h"
+#include "render/pass_plan.h"
+#include "settings/frame_varying.h"
+#include "support/analysed.h"
 #include "support/module_switches.h"
 
 namespace kornavale {
@@ -26,6 +28,9 @@ constexpr HeaderName HEADER_NAMES[] = {
     {Param::Flicker, nullptr},         {Param::ColorGrade, "Look"},   {Param::LocalContrast, "Local Contrast"},
 };
 
+// Enough points to tell whether a module changes the LUT.
+constexpr int POINTS = 5;
+
 // The names that the header lists between `opening` and `closing`, its lines joined.
 std::vector<std::string> NamesListed(std::string header, std::string_view opening, std::string_view closing) {
     constexpr std::string_view LINE_BREAK = "\n#   ";
@@ -45,7 +50,6 @@ std::vector<std::string> NamesListed(std::string header, std::string_view openin
 // A module is in the list of what the LUT contains exactly when switching it on changes the LUT, and in the other list
 // when it does not.
 TEST(LutExport, NamesEachModuleInTheListOfWhatItContainsOrOfWhatItCannot) {
-    constexpr int POINTS = 5;
     const std::string none = EveryModuleOffOnASmallChart();
     const std::string plain = CubeLutWriter(SettingsOf(none), POINTS);
     const std::vector<std::string> contains = NamesListed(plain, "colour chain: ", ".\n");
@@ -73,6 +77,41 @@ TEST(LutExport, NamesEachModuleInTheListOfWhatItContainsOrOfWhatItCannot) {
                           << (changesTheLut ? " is in the LUT, but the header says it cannot be"
                                             : " is not in the LUT, but the header says it is");
         }
+    }
+}
+
+bool PlanReadsNeighbours(const RenderSettings& settings) {
+    const std::vector<Pass> passes = PlanPasses(settings, WantedRoute(settings));
+    return std::ranges::any_of(passes, [](Pass pass) { return ReadsNeighbours(pass); });
+}
+
+// Whether the render of a flat frame holds two pixels apart.
+bool ChangesPixelsUnlikeOneAnother(const Picture& rendered) {
+    constexpr float ROUNDING = 1e-5f;
+    const Picture flat(rendered.size, rendered.At(0, 0));
+    return LargestDifference(rendered, flat) > ROUNDING;
+}
+
+// A module that the LUT cannot contain must have a reason: where a pixel is, its neighbours, or the frame number. A
+// step that changes every pixel alike would be missed by the LUT, the scopes and the solvers.
+TEST(LutExport, LeavesOutOnlyWhatDependsOnPlaceNeighboursOrFrame) {
+    const std::string none = EveryModuleOffOnASmallChart();
+    const std::vector<std::string> cannot = NamesListed(CubeLutWriter(SettingsOf(none), POINTS), "and cannot: ", " —");
+    ASSERT_FALSE(PlanReadsNeighbours(SettingsOf(none)));
+    constexpr Rgb<float> FLAT_COLOUR = {0.45f, 0.4f, 0.3f};
+
+    for (const HeaderName& named : HEADER_NAMES) {
+        if (named.name == nullptr || std::ranges::count(cannot, named.name) == 0) continue;
+        const Module& module = *std::ranges::find(MODULES, named.module, &Module::switchParam);
+        const Shot shot = Shot().Read(none + Switched(module, true));
+        RenderSettings settings = SettingsOf(shot);
+        const Picture rendered = RenderDirectly(settings, Flat(shot.size, FLAT_COLOUR));
+        EXPECT_TRUE(ChangesPixelsUnlikeOneAnother(rendered) || PlanReadsNeighbours(settings) ||
+                    LookVariesByFrame(ParamsOf(shot)))
+            << RowOf(module.switchParam).label
+            << " is listed as outside the LUT, yet changes every pixel of a frame alike: it belongs in "
+               "GradeAndStockPixel, where the LUT, the scopes and the solvers see it, and in the header's list of "
+               "what the LUT contains";
     }
 }
 

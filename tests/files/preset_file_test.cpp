@@ -101,10 +101,14 @@ TEST(PresetFile, BringsOlderVersionsToTodaysUnits) {
 }
 
 TEST(PresetFile, NoValueOutOfRangeReachesTheHost) {
+    const double lastStock = GoldenParamLabelled("Stock (Negative)").ItemCount();  // counted from 1, as files hold it
     const std::pair<const char*, ValuesByDiskId> cases[] = {
-        {"d390=99", {{390, 11}}},    {"d390=-3", {{390, 1}}},    {"d390=2.5", {{390, 3}}}, {"d390=1e300", {{390, 11}}},
-        {"d390=nan", {{390, 1}}},    {"d7=nan", {{7, 0}}},       {"d7=-0.1", {{7, 1}}},    {"d389=inf", {{389, 100}}},
-        {"d389=-1e999", {{389, 0}}}, {"d231=400", {{466, 400}}}, {"d426=2\nd462=3", {}},   {"d9999=1", {}},
+        {"d390=99", {{390, lastStock}}}, {"d390=-3", {{390, 1}}},
+        {"d390=2.5", {{390, 3}}},        {"d390=1e300", {{390, lastStock}}},
+        {"d390=nan", {{390, 1}}},        {"d7=nan", {{7, 0}}},
+        {"d7=-0.1", {{7, 1}}},           {"d389=inf", {{389, 100}}},
+        {"d389=-1e999", {{389, 0}}},     {"d231=400", {{466, 400}}},
+        {"d426=2\nd462=3", {}},          {"d9999=1", {}},
     };
     for (const auto& [body, expected] : cases) EXPECT_EQ(Applied(ParsePreset(HEADER + body)), expected) << body;
 }

@@ -90,11 +90,12 @@ TEST(ParamTable, NudgesEachSliderByItsLastDecimalInTenStepsAtLeast) {
 
 TEST(HostParamArray, KeepsHostileValuesInRange) {
     constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    const int lastStock = GoldenParamLabelled("Stock (Negative)").ItemCount() - 1;
     const struct {
         double value;
         float contrast;
         int stock;
-    } cases[] = {{2, 2, 1}, {0, 0, 0}, {-INFINITE, 0, 0}, {1e300, 2, 10}, {INFINITE - INFINITE, 1, 0}};
+    } cases[] = {{2, 2, 1}, {0, 0, 0}, {-INFINITE, 0, 0}, {1e300, 2, lastStock}, {INFINITE - INFINITE, 1, 0}};
     for (const auto& [value, contrast, stock] : cases) {
         HostParamArray params;
         params.Set(Param::Contrast, value);

@@ -8,22 +8,26 @@
 namespace kornavale {
 namespace {
 
-// The build holds each table to its count; this holds the items to it, since an item beyond the rows reads past them.
-TEST(ChoicesThatPickARow, HaveNoItemBeyondTheirTables) {
-    constexpr int MATCH_STOCK = 1, MANUAL = 1;
+// The build holds each table to its count; this holds the items to it, since an item beyond the rows reads past them,
+// and a row that no item reaches is a control's item forgotten.
+TEST(ChoicesThatPickARow, HaveAnItemForEachRowOfTheirTables) {
+    constexpr int MATCH_STOCK = 1;
     const struct {
         Param control;
         int rows;
     } cases[] = {
         {Param::Stock, STOCK_COUNT},
         {Param::WorkingSpace, WORKING_SPACE_COUNT},
-        {Param::GrainStock, MATCH_STOCK + GRAIN_PROFILE_COUNT},
-        {Param::SharpnessStock, MATCH_STOCK + SHARPNESS_PROFILE_COUNT},
-        {Param::HalationStock, MATCH_STOCK + STOCK_LAYER_PROFILES + MANUAL},
-        {Param::AdjacencyStock, MATCH_STOCK + STOCK_LAYER_PROFILES + MANUAL},
-        {Param::DyeCloudStock, MATCH_STOCK + STOCK_LAYER_PROFILES + MANUAL},
+        {Param::GrainStock, MATCH_STOCK + std::ssize(GRAIN_STOCK_ITEMS)},
+        {Param::SharpnessStock, MATCH_STOCK + std::ssize(SHARPNESS_STOCK_ITEMS)},
+        {Param::HalationStock, MATCH_STOCK + std::ssize(LAYER_STOCK_ITEMS)},
+        {Param::AdjacencyStock, MATCH_STOCK + std::ssize(LAYER_STOCK_ITEMS)},
+        {Param::DyeCloudStock, MATCH_STOCK + std::ssize(LAYER_STOCK_ITEMS)},
     };
-    for (const auto& [control, rows] : cases) EXPECT_LE(ChoiceCount(RowOf(control)), rows) << RowOf(control).label;
+    for (const auto& [control, rows] : cases) {
+        EXPECT_EQ(ChoiceCount(RowOf(control)), rows)
+            << RowOf(control).label << " has not one item for each row of the table that it picks from";
+    }
 }
 
 }  // namespace

@@ -75,9 +75,24 @@ bool GoldenParam::LabelFits(std::string_view shown) const {
     return shown.starts_with(std::string_view(label).substr(0, label.size() - 1));
 }
 
+int GoldenParam::ItemCount() const { return static_cast<int>(std::ranges::count(choices, '|')) + 1; }
+
 const std::vector<GoldenParam>& GoldenParams() {
     static const std::vector<GoldenParam> rows = Read();
     return rows;
+}
+
+const GoldenParam& GoldenParamLabelled(std::string_view label) {
+    const std::vector<GoldenParam>& rows = GoldenParams();
+    const auto row = std::ranges::find(rows, label, &GoldenParam::label);
+    if (row == rows.end())
+        throw std::runtime_error(std::string(FILE_NAME) + " has no row labelled " + std::string(label));
+    return *row;
+}
+
+const GoldenParam& LastGoldenControl() {
+    const std::vector<GoldenParam>& rows = GoldenParams();
+    return *std::ranges::find_if(rows.rbegin(), rows.rend(), [](const GoldenParam& row) { return !row.IsGroup(); });
 }
 
 GoldenCounts CountGoldenParams() {

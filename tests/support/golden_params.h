@@ -24,9 +24,16 @@ struct GoldenParam {
     // A closing "*" in the written label stands for any text.
     bool LabelFits(std::string_view shown) const;
     int DiskId() const { return std::stoi(id.substr(1)); }
+    int ItemCount() const;  // of a choice
 };
 
 const std::vector<GoldenParam>& GoldenParams();
+
+// Throws std::runtime_error if the list has no row with this label.
+const GoldenParam& GoldenParamLabelled(std::string_view label);
+
+// The last row that holds a value, where new controls go.
+const GoldenParam& LastGoldenControl();
 
 // Counts of the list, for the tests that hold the code's counts to it.
 struct GoldenCounts {

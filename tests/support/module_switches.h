@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chain/modules.h"
+#include "params/host_param_array.h"
 #include "params/param_table.h"
 #include "support/test_lut.h"
 
@@ -14,6 +15,12 @@ inline std::string Switched(const Module& module, bool on) {
     const ParamRow& row = RowOf(module.switchParam);
     const int off = row.kind == ParamKind::Choice ? 1 : 0;
     return " " + std::string(row.id) + "=" + std::to_string(off + on);
+}
+
+// Whether the words or defaults behind `params` switch the module on.
+inline bool IsSwitchedOn(const HostParamArray& params, const Module& module) {
+    const Param param = module.switchParam;
+    return RowOf(param).kind == ParamKind::Choice ? params.Index(param) != 0 : params.Checked(param);
 }
 
 inline std::string EveryModuleOff() {

@@ -134,13 +134,14 @@ TEST(OfxDescription, PutsEveryControlOnThePageAndEachInItsGroup) {
     const Values& page = parameters.at("pMain").properties.at("OfxParamPropPageChild");
     ASSERT_EQ(page.size(), CountGoldenParams().values);
     EXPECT_EQ(Values(page.begin(), page.begin() + 5), (Values{"p389", "p428", "p426", "p2", "p404"}));
-    EXPECT_EQ(page.back(), Value{"p311"});
+    const GoldenParam& last = LastGoldenControl();
+    EXPECT_EQ(page.back(), Value{last.id});
     for (const Value& child : page) {
         const std::string& type = parameters.at(std::get<std::string>(child)).type;
         EXPECT_TRUE(type != "OfxParamTypeGroup" && type != "OfxParamTypePage") << std::get<std::string>(child);
     }
     EXPECT_EQ(parameters.at("p2").properties.at("OfxParamPropParent"), Values{"gSetup"});
-    EXPECT_EQ(parameters.at("p311").properties.at("OfxParamPropParent"), Values{"gPresetIO"});
+    EXPECT_EQ(parameters.at(last.id).properties.at("OfxParamPropParent"), Values{last.group});
 }
 
 }  // namespace
