@@ -39,7 +39,12 @@ struct ScopeLayout {
 };
 
 // Nothing when the frame is too small.
-std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPosition position);
+std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPosition position,
+                                       std::span<const Rect> platesAtTop = {});
+
+// Below what else the frame shows at its top.
+std::optional<ScopeLayout> LayOutScopeBeside(BoxKind kind, const ShowParams& show, FrameSize frame,
+                                             BoxPosition position);
 
 // Of the scope that the user has chosen, if any.
 std::optional<ScopeLayout> LayOutShownScope(const ShowParams& show, FrameSize frame);
