@@ -31,7 +31,8 @@ Disc VectorscopeGeometry(const ScopeLayout& layout) {
 // The reference frame is scaled to the frame's width, and lies against the edge that the box is at.
 Disc ReferenceDisc(const PixelSettings& settings, FrameSize frame) {
     const BoxPosition position = ResolveScopePosition(settings.show).value_or(BoxPosition::BottomRight);
-    const Disc disc = VectorscopeGeometry(*LayOutScope(BoxKind::Vectorscope, REFERENCE_FRAME, position));
+    const Disc disc =
+        VectorscopeGeometry(*LayOutScopeBeside(BoxKind::Vectorscope, settings.show, REFERENCE_FRAME, position));
     const double scale = static_cast<double>(frame.width) / REFERENCE_FRAME.width;
     const double top = IsAtTop(position) ? 0 : frame.height - REFERENCE_FRAME.height * scale;
     return {{disc.centre.x * scale, top + disc.centre.y * scale}, disc.diameter * scale};

@@ -175,7 +175,7 @@ void BuildToneCurveBox(RenderSettings& settings) {
     const std::optional<BoxPosition> position = ResolveScopePosition(settings.show);
     if (!position || !settings.show.showToneCurves) return;
     const std::optional<ScopeLayout> layout =
-        LayOutScope(BoxKind::ToneCurves, settings.frame, CurvesPosition(*position));
+        LayOutScopeBeside(BoxKind::ToneCurves, settings.show, settings.frame, CurvesPosition(*position));
     if (!layout) return;
     UnlessOutOfMemory([&] {
         settings.curvesImage = ScopeRenderer(*std::make_unique<ScopeState>(ScopeState{*layout}), settings);

@@ -1,6 +1,7 @@
 #include "analysis/scope_layout.h"
 
 #include "diagnostics/dot_font.h"
+#include "diagnostics/readouts.h"
 
 namespace kornavale {
 namespace {
@@ -57,8 +58,9 @@ FrameSize ScopeLayout::TraceSize() const {
     }
 }
 
-std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPosition position) {
-    const std::optional<Rect> box = ScopeBoxLayout(frame, position);
+std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPosition position,
+                                       std::span<const Rect> platesAtTop) {
+    const std::optional<Rect> box = ScopeBoxLayout(frame, position, platesAtTop);
     if (!box) return std::nullopt;
     const int scale = BoxDotSize(frame), pad = std::max(1, ScaledLength(3, frame) / 2), width = box->Width();
     ScopeLayout layout = {kind, *box, scale, pad, DotWidth(scale), {pad, pad, width - pad, box->Height() - pad}};
@@ -76,10 +78,15 @@ std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPositio
     return layout;
 }
 
+std::optional<ScopeLayout> LayOutScopeBeside(BoxKind kind, const ShowParams& show, FrameSize frame,
+                                             BoxPosition position) {
+    return LayOutScope(kind, frame, position, PlatesAtTop(show, frame));
+}
+
 std::optional<ScopeLayout> LayOutShownScope(const ShowParams& show, FrameSize frame) {
     const std::optional<BoxPosition> position = ResolveScopePosition(show);
     if (!position || show.scope == ScopeMode::Off) return std::nullopt;
-    return LayOutScope(static_cast<BoxKind>(static_cast<int>(show.scope) - 1), frame, *position);
+    return LayOutScopeBeside(static_cast<BoxKind>(static_cast<int>(show.scope) - 1), show, frame, *position);
 }
 
 }  // namespace kornavale

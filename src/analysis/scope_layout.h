@@ -45,7 +45,12 @@ struct ScopeLayout {
 bool DiscHoldsItsTargets(int radius, int scale);
 
 // Nothing when the frame is too small for the box, or the box too small for its reading.
-std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPosition position);
+std::optional<ScopeLayout> LayOutScope(BoxKind kind, FrameSize frame, BoxPosition position,
+                                       std::span<const Rect> platesAtTop = {});
+
+// Below what else the frame shows at its top.
+std::optional<ScopeLayout> LayOutScopeBeside(BoxKind kind, const ShowParams& show, FrameSize frame,
+                                             BoxPosition position);
 
 // Of the scope that the user has chosen, if any.
 std::optional<ScopeLayout> LayOutShownScope(const ShowParams& show, FrameSize frame);

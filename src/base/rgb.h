@@ -90,6 +90,12 @@ KORNAVALE_PIXEL Rgb<F> Select(MaskOf<F> mask, const Rgb<F>& whenSet, const Rgb<F
             Select(mask, whenSet.b, otherwise.b)};
 }
 
+// Lane by lane: whether any channel differs.
+template <class F>
+KORNAVALE_PIXEL MaskOf<F> Differs(const Rgb<F>& a, const Rgb<F>& b) {
+    return a.r != b.r || a.g != b.g || a.b != b.b;
+}
+
 template <class F>
 KORNAVALE_PIXEL F SmallestChannel(const Rgb<F>& pixel) {
     return Min(Min(pixel.r, pixel.g), pixel.b);

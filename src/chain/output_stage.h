@@ -35,11 +35,16 @@ KORNAVALE_PIXEL MaskOf<F> IsOutOfRange(const Rgb<F>& decoded) {
 template <class F>
 KORNAVALE_PIXEL Rgb<F> OutputStagePixel(const PixelSettings& settings, Rgb<F> pixel, int x, int y,
                                         MaskOf<F> outOfRange) {
-    if (settings.overlays) pixel = PaintOverlays(settings, pixel, x, y);
+    MaskOf<F> drawnOver = {};
+    if (settings.overlays) {
+        const Rgb<F> picture = pixel;
+        pixel = PaintOverlays(settings, pixel, x, y);
+        drawnOver = Differs(pixel, picture);
+    }
     pixel = OutputTransform(pixel, settings.output, settings.ws);
     pixel = ApplyLut3D(pixel, settings.lut, settings.lutTable);
     const Rgb<F> clipped = ClipForOutput(pixel, settings.output);
-    return settings.overlays ? PaintOutputMarks(settings, clipped, pixel, outOfRange, x, y) : clipped;
+    return settings.overlays ? PaintOutputMarks(settings, clipped, pixel, outOfRange, drawnOver, x, y) : clipped;
 }
 
 // From the last pass's picture to output code values. For the pre-film view, that is DecodeBalancePixel's.

@@ -34,17 +34,37 @@ KORNAVALE_OUT_OF_LINE Rgb<F> PaintOverlays(const PixelSettings& settings, Rgb<F>
     return PaintPlate(pixel, x, y, plan.hint, ws);
 }
 
-// On output code values.
+// Whether the lanes lie in a box, a panel or a plate.
+template <class F>
+KORNAVALE_PIXEL MaskOf<F> LanesInsideOverlays(const PixelSettings& settings, int x, int y) {
+    const OverlayPlan& plan = *settings.overlays;
+    const Rect areas[] = {plan.view.area,
+                          plan.status.area,
+                          plan.warning.area,
+                          plan.pickerLabel.area,
+                          plan.hint.area,
+                          plan.badge.area,
+                          settings.readings.scopeBox.box,
+                          settings.readings.curvesBox.box};
+    MaskOf<F> inside = {};
+    for (const Rect& area : areas) inside = inside || LanesInside<F>(area, x, y);
+    return inside;
+}
+
+// On output code values. Range Check marks the picture alone: not a box, panel or plate, nor what else `drawnOver` it.
 template <class F>
 KORNAVALE_OUT_OF_LINE Rgb<F> PaintOutputMarks(const PixelSettings& settings, Rgb<F> signal, Rgb<F> unclipped,
-                                              MaskOf<F> outOfRange, int x, int y) {
-    const OverlayPlan& plan = *settings.overlays;
-    Rgb<F> marked = signal;
-    if (settings.show.clipCheckOn && settings.output.IsDisplay())
-        marked = PaintClipMarks(marked, unclipped, x, y, settings.frame);
-    if (settings.show.cameraRangeCheckOn) marked = PaintCameraRangeMarks(marked, outOfRange, x, y, settings.frame);
-    // The legend keeps its figures readable.
-    return PaintDiagBanner(Select(LanesInside<F>(plan.view.area, x, y), signal, marked), x, y, plan.badge);
+                                              MaskOf<F> outOfRange, MaskOf<F> drawnOver, int x, int y) {
+    const ShowParams& show = settings.show;
+    Rgb<F> shown = signal;
+    if (show.clipCheckOn || show.cameraRangeCheckOn) {
+        Rgb<F> marked = signal;
+        if (show.clipCheckOn && settings.output.IsDisplay())
+            marked = PaintClipMarks(marked, unclipped, x, y, settings.frame);
+        if (show.cameraRangeCheckOn) marked = PaintCameraRangeMarks(marked, outOfRange, x, y, settings.frame);
+        shown = Select(!drawnOver && !LanesInsideOverlays<F>(settings, x, y), marked, signal);
+    }
+    return PaintDiagBanner(shown, x, y, settings.overlays->badge);
 }
 
 KORNAVALE_PIXEL_END

@@ -52,7 +52,7 @@ void PlanOverlays(RenderSettings& settings) {
     plan.status = PlanDiagStatus(show, settings.temporal.status, settings.frame, settings.ws);
     plan.warning = PlanColorSetupWarning(show, settings.frame, settings.ws);
     plan.pickerLabel = PlanPickerLabel(settings.readings.picker, settings.frame);
-    plan.hint = PlanHintBanner(show.wheelHint, settings.frame);
+    plan.hint = PlanHintBanner(show.wheelHint, settings.frame, std::array{plan.view.area, plan.status.area});
     plan.badge = PlanDiagBanner(banner, settings.frame);
     settings.overlays = &plan;
 }

@@ -39,11 +39,17 @@ Plate PlanDiagBanner(DiagBannerId banner, FrameSize frame) {
     return Banner(BannerFits(text.length, frame) ? text : "DIAG", {}, PADDING, frame);
 }
 
-Plate PlanHintBanner(WheelHint hint, FrameSize frame) {
+Plate PlanHintBanner(WheelHint hint, FrameSize frame, std::span<const Rect> readouts) {
     if (hint == WheelHint::None) return {};
     const bool balanceOff = hint == WheelHint::BalanceOff;
     const TextLine advice = balanceOff ? "TICK BALANCE TO GRADE" : "SET HANDLE TO SKIN PICKER";
-    const Plate plate = Banner(balanceOff ? "BALANCE OFF" : "WHEEL MODE", advice, BADGE_BOTTOM_DOTS + 1, frame);
+    Plate plate = Banner(balanceOff ? "BALANCE OFF" : "WHEEL MODE", advice, BADGE_BOTTOM_DOTS + 1, frame);
+    for (const Rect readout : readouts) {
+        if (Intersection(plate.area, readout).IsEmpty()) continue;
+        const int down = readout.bottom + BannerDotSize(frame) - plate.area.top;
+        plate.area = Moved(plate.area, 0, down);
+        for (PlacedText& line : plate.lines) line.top += down;
+    }
     return BannerFits(advice.length, frame) && plate.area.bottom <= frame.height ? plate : Plate{};
 }
 

@@ -1,6 +1,8 @@
 // Text on a dark plate: the badge that names the view, the balance wheel's hint under it, and the picker's label.
 #pragma once
 
+#include <span>
+
 #include "diagnostics/dot_font.h"
 #include "diagnostics/paint_within.h"
 #include "diagnostics/palette.h"
@@ -14,7 +16,8 @@ struct Plate {
 };
 
 Plate PlanDiagBanner(DiagBannerId banner, FrameSize frame);
-Plate PlanHintBanner(WheelHint hint, FrameSize frame);
+// Below the readouts at the right edge, given in their order down the frame, where it would meet them.
+Plate PlanHintBanner(WheelHint hint, FrameSize frame, std::span<const Rect> readouts = {});
 Plate PlanPickerLabel(const PickerRing& ring, FrameSize frame);
 
 KORNAVALE_PIXEL_BEGIN

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "base/geometry.h"
 
@@ -31,8 +32,9 @@ inline constexpr int BADGE_BOTTOM_DOTS = 16;
 // In pixels, either way.
 inline constexpr int SMALLEST_PLOT = 8;
 
-// Nothing when the frame is too small for a box.
-std::optional<Rect> ScopeBoxLayout(FrameSize frame, BoxPosition position);
+// Nothing when the frame is too small for a box. A box at the top stands below the badge and below the plates given,
+// which are drawn at the top as well.
+std::optional<Rect> ScopeBoxLayout(FrameSize frame, BoxPosition position, std::span<const Rect> platesAtTop = {});
 
 // Four planes as large as the box, one after the other: palette indices, then the red, green and blue light in
 // 255ths of the pixels whose index is PALETTE_DIRECT.

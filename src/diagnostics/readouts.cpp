@@ -1,5 +1,6 @@
 #include "diagnostics/readouts.h"
 
+#include "diagnostics/banners.h"
 #include "diagnostics/skin_view.h"
 #include "diagnostics/stock_curves.h"
 
@@ -74,6 +75,14 @@ Panel PlanDiagStatus(const ShowParams& show, TemporalStatus temporal, FrameSize 
     if (show.status.reason == DiagReason::None || row >= FirstWarningRow(show.mismatch)) return {};
     const TextLine& text = DIAG_REASON_TEXTS[static_cast<int>(show.status.reason)];
     return ReadoutOf({text}, frame, std::max<int>(text.length, LEAST_CHARACTERS), row, ws);
+}
+
+std::array<Rect, 3> PlatesAtTop(const ShowParams& show, FrameSize frame) {
+    // Where a panel lies does not depend on the colours it is given, nor on what it reads.
+    const WorkingSpacePlan& ws = PlanWorkingSpace(WorkingSpace::DaVinciWideGamut);
+    const Rect legend = show.cameraRangeCheckOn ? PlanRangeLegend({}, frame, ws).area : Rect{};
+    const Rect status = PlanDiagStatus(show, {}, frame, ws).area;
+    return {PlanHintBanner(show.wheelHint, frame, std::array{legend, status}).area, legend, status};
 }
 
 Panel PlanColorSetupWarning(const ShowParams& show, FrameSize frame, const WorkingSpacePlan& ws) {

@@ -26,8 +26,8 @@ KORNAVALE_PIXEL Rgb<F> PaintZebra(const Rgb<F>& signal, MaskOf<F> marked, int di
 // What was not above white has its stripes half a period on.
 template <class F>
 KORNAVALE_PIXEL Rgb<F> PaintClipMarks(const Rgb<F>& clipped, const Rgb<F>& unclipped, int x, int y, FrameSize frame) {
-    const auto changed = clipped.r != unclipped.r || clipped.g != unclipped.g || clipped.b != unclipped.b;
-    return PaintZebra(clipped, changed, x + y, Select(LargestChannel(unclipped) > 1.0f, Splat<F>(0.0f), 2.0f), frame);
+    return PaintZebra(clipped, Differs(clipped, unclipped), x + y,
+                      Select(LargestChannel(unclipped) > 1.0f, Splat<F>(0.0f), 2.0f), frame);
 }
 
 // These run along the other diagonal.

@@ -46,6 +46,10 @@ TEST(Plates, GiveWayOnSmallFramesAndAtTheEdge) {
     EXPECT_EQ(PlanDiagBanner(DiagBannerId::Temporal, {88, 225}).area, (Rect{29, 3, 58, 16}));
     EXPECT_EQ(PlanHintBanner(WheelHint::BalanceOff, {1920, 1080}).area, (Rect{632, 85, 1287, 200}));
     EXPECT_TRUE(PlanHintBanner(WheelHint::BalanceOff, {1920, 39}).area.IsEmpty());
+    // Range Check's legend at the right edge is in the way on a small frame, but not on a larger one.
+    const Rect smallLegend[] = {{295, 1, 479, 50}}, largerLegend[] = {{454, 2, 638, 67}};
+    EXPECT_EQ(PlanHintBanner(WheelHint::NotShown, {480, 270}, smallLegend).area, (Rect{162, 51, 317, 74}));
+    EXPECT_EQ(PlanHintBanner(WheelHint::NotShown, {640, 360}, largerLegend).area, (Rect{242, 17, 397, 40}));
 
     const auto label = [](int x, int y) { return PlanPickerLabel({x, y, 10, true}, {1920, 1080}).area; };
     EXPECT_EQ(label(100, 100), (Rect{114, 91, 200, 109}));
@@ -59,6 +63,13 @@ TEST(ScopeBox, ClearsTheBadgeOrDoesNotFit) {
     EXPECT_FALSE(ScopeBoxLayout({188, 100}, BoxPosition::BottomLeft));
     EXPECT_TRUE(ScopeBoxLayout({1920, 530}, BoxPosition::BottomRight));
     EXPECT_FALSE(ScopeBoxLayout({1920, 530}, BoxPosition::TopRight));
+
+    // A top box stands below a legend at the right edge as below the badge; one that then leaves no room, no box.
+    const Rect legend[] = {{1465, 7, 1913, 201}};
+    EXPECT_EQ(ScopeBoxLayout({1920, 1080}, BoxPosition::TopRight, legend), (Rect{1015, 208, 1913, 713}));
+    EXPECT_EQ(ScopeBoxLayout({1920, 1080}, BoxPosition::TopLeft, legend), (Rect{7, 87, 905, 592}));
+    EXPECT_EQ(ScopeBoxLayout({1920, 1080}, BoxPosition::BottomRight, legend), (Rect{1015, 568, 1913, 1073}));
+    EXPECT_FALSE(ScopeBoxLayout({1920, 700}, BoxPosition::TopRight, legend));
 }
 
 TEST(ScopeBox, CompositesEachKindOfEntry) {
