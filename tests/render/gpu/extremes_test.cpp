@@ -27,9 +27,9 @@ Picture LampsOnAWall(FrameSize size, float code) {
     return picture;
 }
 
-testing::AssertionResult DeviceMatchesTheCpu(const std::string& words, float lampCode) {
-    const Shot shot = ShotOf(words);
-    const Picture source = LampsOnAWall(shot.size, lampCode);
+testing::AssertionResult DeviceMatchesTheCpu(const std::string& words, const Picture& source) {
+    Shot shot = ShotOf(words);
+    shot.size = source.size;
     RenderSettings onCpu = SettingsOf(shot);
     const Picture expected = RenderDirectly(onCpu, source);
     RenderSettings onDevice = SettingsOf(shot);
@@ -43,8 +43,25 @@ testing::AssertionResult DeviceMatchesTheCpu(const std::string& words, float lam
 // Denoised, such a channel is what is left of sums of the others, and film sharpness spreads it.
 TEST_F(GpuExtremes, LampsOfTheBrightestLogThroughSharpnessAndDenoise) {
     for (const char* film : FILM_ROUTES) {
-        EXPECT_TRUE(DeviceMatchesTheCpu(std::string("size=96x54 p428=9 p78=1 p233=1") + film, 6));
+        EXPECT_TRUE(DeviceMatchesTheCpu(std::string("p428=9 p78=1 p233=1") + film, LampsOnAWall({96, 54}, 6)));
     }
+}
+
+// Every pixel a lamp or dark, so that each tap of a glow that lands one pixel off shows.
+Picture BrightCheckerboard(FrameSize size) {
+    Picture picture(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const float code = (x + y) % 2 != 0 ? 1.0f : 0.2f;
+            picture.At(x, y) = {code, code, code, 1};
+        }
+    }
+    return picture;
+}
+
+// ACEScct, and a strong diffusion filter, whose taps reach far.
+TEST_F(GpuExtremes, GlowTapsLandOnTheCpusPixels) {
+    EXPECT_TRUE(DeviceMatchesTheCpu("p428=2 p429=5", BrightCheckerboard({960, 540})));
 }
 
 }  // namespace
