@@ -176,12 +176,10 @@ KORNAVALE_PIXEL F PowWithFullExp2(F base, Exponent exponent) {
     return Exp2Polynomial(Log2(base) * exponent);
 }
 
-// For angles of up to some hundred turns.
+// For angles of up to some hundred turns. Kernels call it where the device's instructions, off by 2^-21, would move a
+// value that picks an integer.
 template <class F>
-KORNAVALE_PIXEL SineCosine<F> SinCos(F radians) {
-#ifdef KORNAVALE_DEVICE_ARITHMETIC
-    return {device::Sine(radians), device::Cosine(radians)};
-#else
+KORNAVALE_PIXEL SineCosine<F> SinCosPolynomial(F radians) {
     // A quarter turn in two parts, the first short enough for its multiples to be exact.
     constexpr float QUARTER_TURN_HEAD = 1.5703125f;
     constexpr float QUARTER_TURN_TAIL = std::numbers::pi / 2 - QUARTER_TURN_HEAD;
@@ -195,6 +193,27 @@ KORNAVALE_PIXEL SineCosine<F> SinCos(F radians) {
     const auto turnedOnce = (quadrant & 1) != 0;
     const F halfTurnSign = Select((quadrant & 2) != 0, Splat<F>(-1.0f), Splat<F>(1.0f));
     return {halfTurnSign * Select(turnedOnce, cosine, sine), halfTurnSign * Select(turnedOnce, -sine, cosine)};
+}
+
+// For angles of up to some hundred turns.
+template <class F>
+KORNAVALE_PIXEL SineCosine<F> SinCos(F radians) {
+#ifdef KORNAVALE_DEVICE_ARITHMETIC
+    return {device::Sine(radians), device::Cosine(radians)};
+#else
+    return SinCosPolynomial(radians);
+#endif
+}
+
+// Rounded as IEEE asks, which the device's fast square root is not, for the same reason.
+template <class F>
+KORNAVALE_PIXEL F RoundedSqrt(F value) {
+#ifdef __CUDA_ARCH__
+    return __fsqrt_rn(value);
+#elif defined(KORNAVALE_DEVICE_ARITHMETIC)
+    return std::sqrt(value);
+#else
+    return Sqrt(value);
 #endif
 }
 

@@ -94,22 +94,27 @@ struct NoiseJudge {
     KORNAVALE_PIXEL F Falloff(float variances) const { return -LOG2_E / Max(variance * variances, 1e-12f); }
 };
 
-// A running weighted mean that starts from the pixel itself.
+// A running weighted mean that starts from the pixel itself. It sums how far each neighbour lies from the pixel, not
+// the neighbour itself: among neighbours of its own colour a pixel then keeps that colour to the last bit, where a
+// dark channel beside bright ones would otherwise be the rounding left over from two large sums.
 template <class F>
 struct DenoiseSums {
-    LumaChroma<F> sum;
-    F lumaWeight;
-    F chromaWeight;
+    LumaChroma<F> centre;
+    LumaChroma<F> apart = {};
+    F lumaWeight = Splat<F>(1.0f);
+    F chromaWeight = Splat<F>(1.0f);
 
     KORNAVALE_PIXEL void Add(const LumaChroma<F>& other, F forLuma, F forChroma) {
-        sum.luma += other.luma * forLuma;
+        apart.luma += (other.luma - centre.luma) * forLuma;
         lumaWeight += forLuma;
-        sum.chroma += other.chroma * forChroma;
+        apart.chroma += (other.chroma - centre.chroma) * forChroma;
         chromaWeight += forChroma;
     }
-    KORNAVALE_PIXEL Rgb<F> Light(const LumaChroma<F>& centre, float lumaShare, float chromaShare) const {
-        return Mix(centre.chroma, sum.chroma * (1.0f / chromaWeight), chromaShare) +
-               Mix(centre.luma, sum.luma / lumaWeight, lumaShare);
+    // `light` is the pixel's own, which centre was split from. The change is kept only as finely as the luma holds it:
+    // finer than that it is what rounding left of large sums, and would differ from one machine to the next.
+    KORNAVALE_PIXEL Rgb<F> Light(const Rgb<F>& light, float lumaShare, float chromaShare) const {
+        const Rgb<F> change = apart.chroma * (chromaShare / chromaWeight) + apart.luma * (lumaShare / lumaWeight);
+        return light + ((change + centre.luma) - centre.luma);
     }
 };
 
@@ -118,12 +123,13 @@ template <class F, class LightAt>
 KORNAVALE_PIXEL Rgb<F> DenoiseSpatialPixel(const LightAt& lightAt, F framesAveraged, int x, int y,
                                            const DenoisePlan& plan, const WorkingSpacePlan& ws) {
     constexpr float CHROMA_TOLERANCE = 16, LUMA_TOLERANCE = 7.7618f;
-    const LumaChroma<F> centre = SplitLight(lightAt(x, y));
+    const Rgb<F> light = lightAt(x, y);
+    const LumaChroma<F> centre = SplitLight(light);
     const NoiseJudge<F> judge = {centre, NoiseVariance(centre.luma, plan) / Max(framesAveraged, 1.0f)};
     const F chromaFalloff = judge.Falloff(CHROMA_TOLERANCE);
     const F lumaFalloff = judge.Falloff(LUMA_TOLERANCE);
 
-    DenoiseSums<F> sums = {centre, Splat<F>(1.0f), Splat<F>(1.0f)};
+    DenoiseSums<F> sums = {centre};
     for (int down = -DENOISE_RADIUS; down <= DENOISE_RADIUS; ++down) {
         for (int across = -DENOISE_RADIUS; across <= DENOISE_RADIUS; ++across) {
             const float weight = plan.weights[Max(down, -down)][Max(across, -across)];
@@ -134,7 +140,7 @@ KORNAVALE_PIXEL Rgb<F> DenoiseSpatialPixel(const LightAt& lightAt, F framesAvera
                      weight * Exp2((lumaExcess + judge.ChromaExcess(other)) * chromaFalloff));
         }
     }
-    return EncodeLight(sums.Light(centre, plan.lumaSmoothing, plan.chromaStrength), ws);
+    return EncodeLight(sums.Light(light, plan.lumaSmoothing, plan.chromaStrength), ws);
 }
 
 // neighbourLight(i) gives this pixel's light, never negative, in each of the kept neighbours.
@@ -143,12 +149,13 @@ KORNAVALE_PIXEL TemporalResult<F> DenoiseTemporalPixel(const Rgb<F>& pixel, int 
                                                        const NeighbourLight& neighbourLight, const DenoisePlan& plan,
                                                        const WorkingSpacePlan& ws) {
     constexpr float LUMA_TOLERANCE = 2.05f, CHROMA_TOLERANCE = 4.2f;
-    const LumaChroma<F> centre = SplitLight(DecodeLight(pixel, ws));
+    const Rgb<F> light = DecodeLight(pixel, ws);
+    const LumaChroma<F> centre = SplitLight(light);
     const NoiseJudge<F> judge = {centre, NoiseVariance(centre.luma, plan)};
     const F lumaFalloff = judge.Falloff(LUMA_TOLERANCE);
     const F chromaFalloff = judge.Falloff(CHROMA_TOLERANCE);
 
-    DenoiseSums<F> sums = {centre, Splat<F>(1.0f), Splat<F>(1.0f)};
+    DenoiseSums<F> sums = {centre};
     F squaredWeights = {};
     for (int i = 0; i < neighbours; ++i) {
         const LumaChroma<F> other = SplitLight(neighbourLight(i));
@@ -160,7 +167,7 @@ KORNAVALE_PIXEL TemporalResult<F> DenoiseTemporalPixel(const Rgb<F>& pixel, int 
     const float strength = plan.temporalStrength;
     const F sharePerWeight = strength / sums.lumaWeight;
     const F squaredShares = Square(sharePerWeight) * squaredWeights + Square(1 - strength + sharePerWeight);
-    return {EncodeLight(sums.Light(centre, strength, strength), ws), 1.0f / squaredShares};
+    return {EncodeLight(sums.Light(light, strength, strength), ws), 1.0f / squaredShares};
 }
 
 KORNAVALE_PIXEL_END

@@ -33,18 +33,19 @@ KORNAVALE_TABLE std::array<SineCosine<float>, MOST_DISC_TAPS> GOLDEN_TURNS = Mak
 KORNAVALE_PIXEL_BEGIN
 
 // visit(index, reach, column, row) for each tap from `firstTap` outwards. Its reach is its distance in radii, and its
-// place may lie outside the frame.
+// place may lie outside the frame. The place is truncated to a pixel, so it is worked out alike on every machine: a
+// last bit there moves a tap onto another pixel, which beside a lamp shows.
 template <class F, class Visit>
 KORNAVALE_PIXEL void VisitDisc(const GlowDisc& disc, int x, int y, const Visit& visit, int firstTap = 0) {
     const IntOf<F> columns = Columns<F>(x);
-    const SineCosine<F> start = SinCos(PixelHash(columns, y, disc.angleSalt) * HASHED_TURN);
+    const SineCosine<F> start = SinCosPolynomial(PixelHash(columns, y, disc.angleSalt) * HASHED_TURN);
     const F across = start.cosine * disc.radius, down = start.sine * disc.radius;
     const F jitter = PixelHash(columns, y, disc.jitterSalt);
     const int taps = disc.taps;
     const float areaPerTap = 1 / ToFloat(taps);
     for (int index = firstTap; index < taps; ++index) {
         const SineCosine<float> turn = GOLDEN_TURNS[index];
-        const F reach = Sqrt((ToFloat(index) + jitter) * areaPerTap);
+        const F reach = RoundedSqrt((ToFloat(index) + jitter) * areaPerTap);
         visit(index, reach, Truncate(ToFloat(columns) + reach * (across * turn.cosine - down * turn.sine)),
               Truncate(ToFloat(y) + reach * (down * turn.cosine + across * turn.sine)));
     }
