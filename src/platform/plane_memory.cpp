@@ -30,7 +30,7 @@ std::align_val_t AlignmentFor(std::size_t bytes) {
     return std::align_val_t{bytes >= HUGE_PAGE_BYTES ? HUGE_PAGE_BYTES : CACHE_LINE_BYTES};
 }
 
-void* AllocateFresh(std::size_t bytes, PageUse use) {
+void* AllocateFresh(std::size_t bytes, [[maybe_unused]] PageUse use) {
     void* memory = ::operator new(bytes, AlignmentFor(bytes), std::nothrow);
 #ifndef _WIN32
     if (memory && bytes >= HUGE_PAGE_BYTES)
