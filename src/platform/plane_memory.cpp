@@ -23,16 +23,18 @@ constexpr std::size_t MOST_IDLE_BLOCKS = 24;
 struct Block {
     void* memory = nullptr;
     std::size_t bytes = 0;
+    PageUse use = PageUse::Whole;
 };
 
 std::align_val_t AlignmentFor(std::size_t bytes) {
     return std::align_val_t{bytes >= HUGE_PAGE_BYTES ? HUGE_PAGE_BYTES : CACHE_LINE_BYTES};
 }
 
-void* AllocateFresh(std::size_t bytes) {
+void* AllocateFresh(std::size_t bytes, [[maybe_unused]] PageUse use) {
     void* memory = ::operator new(bytes, AlignmentFor(bytes), std::nothrow);
 #ifndef _WIN32
-    if (memory && bytes >= HUGE_PAGE_BYTES) madvise(memory, bytes, MADV_HUGEPAGE);
+    if (memory && bytes >= HUGE_PAGE_BYTES)
+        madvise(memory, bytes, use == PageUse::Whole ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
 #endif
     return memory;
 }
@@ -41,10 +43,10 @@ void Free(Block block) { ::operator delete(block.memory, AlignmentFor(block.byte
 
 class IdleBlocks {
 public:
-    void* Take(std::size_t bytes) {
+    void* Take(std::size_t bytes, PageUse use) {
         const std::lock_guard lock(lock_);
         for (std::size_t i = count_; i-- > 0;) {
-            if (blocks_[i].bytes == bytes) return Remove(i).memory;
+            if (blocks_[i].bytes == bytes && blocks_[i].use == use) return Remove(i).memory;
         }
         return nullptr;
     }
@@ -80,15 +82,15 @@ private:
 
 }  // namespace
 
-void PlaneMemoryReturn::operator()(float* block) const { Immortal<IdleBlocks>().Keep({block, bytes}); }
+void PlaneMemoryReturn::operator()(float* block) const { Immortal<IdleBlocks>().Keep({block, bytes, use}); }
 
-PlaneMemory AllocatePlaneMemory(std::size_t floats) {
+PlaneMemory AllocatePlaneMemory(std::size_t floats, PageUse use) {
     const std::size_t bytes = floats * sizeof(float);
     IdleBlocks& idle = Immortal<IdleBlocks>();
-    void* memory = idle.Take(bytes);
-    if (!memory) memory = AllocateFresh(bytes);
-    if (!memory && idle.FreeAll()) memory = AllocateFresh(bytes);
-    return PlaneMemory(static_cast<float*>(memory), {bytes});
+    void* memory = idle.Take(bytes, use);
+    if (!memory) memory = AllocateFresh(bytes, use);
+    if (!memory && idle.FreeAll()) memory = AllocateFresh(bytes, use);
+    return PlaneMemory(static_cast<float*>(memory), {bytes, use});
 }
 
 void ReleaseIdlePlaneMemory() { Immortal<IdleBlocks>().FreeAll(); }

@@ -7,14 +7,22 @@
 
 namespace kornavale {
 
+// How much of a block a frame touches. Large pages make a plane cheap to touch the first time, but each one that is
+// touched at all stays resident whole.
+enum class PageUse {
+    Whole,  // planes
+    Start,  // scratch, where each thread may touch only the start of its share
+};
+
 struct PlaneMemoryReturn {
     std::size_t bytes = 0;
+    PageUse use = PageUse::Whole;
     void operator()(float* block) const;
 };
 using PlaneMemory = std::unique_ptr<float[], PlaneMemoryReturn>;
 
 // Uninitialised and aligned for any lane width; null when memory has run out.
-PlaneMemory AllocatePlaneMemory(std::size_t floats);
+PlaneMemory AllocatePlaneMemory(std::size_t floats, PageUse use = PageUse::Whole);
 
 // Frees the blocks that are being kept. Called at unload.
 void ReleaseIdlePlaneMemory();

@@ -46,7 +46,9 @@ struct FramePlanes {
 // What each thread works in. When there is not enough of it for every worker, fewer of them share the tiles.
 class TileMemory {
 public:
-    TileMemory(int slots, const std::vector<Sweep>& sweeps) {
+    // Without a frame's pre-negative plane, each tile keeps its own.
+    TileMemory(int slots, const std::vector<Sweep>& sweeps, bool ownPreNegative)
+        : planesPerSlot_(ownPreNegative ? 6 : 3) {
         for (const Sweep& sweep : sweeps) {
             for (const auto& pass : sweep) scratchFloats_ = std::max(scratchFloats_, pass->ScratchFloats());
         }
@@ -60,24 +62,26 @@ public:
 
     Tile TileAt(Rect rect, int slot) const {
         const Rect own = WholeFrame({rect.Width(), rect.Height()});
+        const int first = slot * planesPerSlot_;
+        const bool ownPreNegative = planesPerSlot_ > 3;
         return {.rect = rect,
-                .picture = pictures_.Image(slot * PLANES).Part(own),
-                .preNegative = pictures_.Image(slot * PLANES + 3).Part(own),
+                .picture = pictures_.Image(first).Part(own),
+                .preNegative = ownPreNegative ? pictures_.Image(first + 3).Part(own) : ImageView{},
                 .scratch = &scratch_[slot * scratchFloats_]};
     }
 
 private:
-    static constexpr int PLANES = 6;
-
     bool AllocateForSlots() {
         // A try that failed half way holds nothing while the next one asks.
         pictures_ = {};
         scratch_ = {};
-        pictures_ = Planes(LARGEST_TILE, slots_ * PLANES);
-        scratch_ = AllocatePlaneMemory(scratchFloats_ * slots_);
+        pictures_ = Planes(LARGEST_TILE, slots_ * planesPerSlot_);
+        // Most passes use only the start of their share, and pages never touched cost nothing.
+        scratch_ = AllocatePlaneMemory(scratchFloats_ * slots_, PageUse::Start);
         return pictures_ && scratch_;
     }
 
+    int planesPerSlot_;
     int slots_ = 0;
     Planes pictures_;
     std::size_t scratchFloats_ = 0;
@@ -122,7 +126,8 @@ Status Render(RenderSettings& settings, const OutputTarget& target) try {
     }
     const std::vector<Sweep> sweeps =
         AtLaneWidth([&]<int Width>() { return MakeSweeps<Width>(settings, plan, target); });
-    const TileMemory memory(std::min(WorkerCount(), TileGrid(frame, WholeFrame(frame)).Count()), sweeps);
+    const TileMemory memory(std::min(WorkerCount(), TileGrid(frame, WholeFrame(frame)).Count()), sweeps,
+                            !planes.preNegative);
     if (!memory) return Status::OutOfMemory;
 
     RunSweeps(sweeps, planes, memory, settings, target.rect);
