@@ -47,8 +47,7 @@ struct FramePlanes {
 class TileMemory {
 public:
     // Without a frame's pre-negative plane, each tile keeps its own.
-    TileMemory(int slots, const std::vector<Sweep>& sweeps, bool ownPreNegative)
-        : planesPerSlot_(ownPreNegative ? 6 : 3) {
+    TileMemory(int slots, const std::vector<Sweep>& sweeps, bool ownPreNegative) : ownPreNegative_(ownPreNegative) {
         for (const Sweep& sweep : sweeps) {
             for (const auto& pass : sweep) scratchFloats_ = std::max(scratchFloats_, pass->ScratchFloats());
         }
@@ -62,26 +61,29 @@ public:
 
     Tile TileAt(Rect rect, int slot) const {
         const Rect own = WholeFrame({rect.Width(), rect.Height()});
-        const int first = slot * planesPerSlot_;
-        const bool ownPreNegative = planesPerSlot_ > 3;
+        const int first = slot * PlanesPerSlot();
         return {.rect = rect,
                 .picture = pictures_.Image(first).Part(own),
-                .preNegative = ownPreNegative ? pictures_.Image(first + 3).Part(own) : ImageView{},
+                .preNegative = ownPreNegative_ ? pictures_.Image(first + PICTURE_PLANES).Part(own) : ImageView{},
                 .scratch = &scratch_[slot * scratchFloats_]};
     }
 
 private:
+    static constexpr int PICTURE_PLANES = 3;
+
+    int PlanesPerSlot() const { return (ownPreNegative_ ? 2 : 1) * PICTURE_PLANES; }
+
     bool AllocateForSlots() {
         // A try that failed half way holds nothing while the next one asks.
         pictures_ = {};
         scratch_ = {};
-        pictures_ = Planes(LARGEST_TILE, slots_ * planesPerSlot_);
+        pictures_ = Planes(LARGEST_TILE, slots_ * PlanesPerSlot());
         // Most passes use only the start of their share, and pages never touched cost nothing.
         scratch_ = AllocatePlaneMemory(scratchFloats_ * slots_, PageUse::Start);
         return pictures_ && scratch_;
     }
 
-    int planesPerSlot_;
+    bool ownPreNegative_;
     int slots_ = 0;
     Planes pictures_;
     std::size_t scratchFloats_ = 0;
